@@ -1,0 +1,32 @@
+#include "app/Module1.h"
+#include "editor/Window1.h"
+#include "kv/Dialogs.h"
+#include "kv/Runtime.h"
+
+namespace quorvane {
+
+void Window1::diffchoice_Action(kv::Control& me) {
+  ControlNamed<kv::RadioButton>("diffchoice", me.Index())->Value(true);
+}
+
+void Window1::BevelButton2_Action(kv::Control&) {
+  kv::Ref<kv::OpenDialog> dialog = kv::New<kv::OpenDialog>();
+  dialog->InitialDirectory(kv::GetFolderItem(""));
+  dialog->Title("Chargez un fichier image");
+  kv::Ref<kv::FolderItem> picture = dialog->ShowModal();
+  if (picture.IsNil()) {
+    kv::MsgBox("Aucun fichier sélectionné!");
+    return;
+  }
+  Field("fliename")->Text(picture->Name());
+}
+
+void Window1::BevelButton9_Action(kv::Control&) {
+  for (const char* name : CardFields) Field(name)->Text("");
+  ControlNamed<kv::RadioButton>("diffchoice", 2)->Value(true);
+  Module1::iscreated = false;
+}
+
+void Window1::BevelButton10_Action(kv::Control&) { kv::Quit(0); }
+
+}  // namespace quorvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kv/Menu.h"
+
+namespace quorvane {
+
+// The main window's menu bar: File with Quit, and the standard Edit menu.
+class MenuBar1 : public kv::MenuBar {
+ public:
+  void Constructor();
+  void Untitled0();
+  void Untitled1();
+
+  // The one menu bar of the run.
+  static inline kv::Ref<MenuBar1> _implicitInstance;
+  static void _implicitInstance_Exit();
+};
+
+// The one menu bar, built on the first call.
+kv::Ref<MenuBar1> MenuBar1();
+
+}  // namespace quorvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kv/Control.h"
+#include "kv/Export.h"
+
+namespace kv {
+
+// A filled rectangle with a border; other controls can lie inside it.
+class KV_EXPORT Rectangle : public RectControl {
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+};
+
+// A button that fires "Action" when clicked.
+class KV_EXPORT BevelButton : public RectControl {
+ public:
+  std::string Caption() const;
+
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+  bool Fires(std::string_view event) const override;
+  bool AcceptsFocus() const override;
+};
+
+// A radio button; the buttons that share a parent form one exclusive group.
+class KV_EXPORT RadioButton : public RectControl {
+ public:
+  bool Value() const;
+  void Value(bool selected);
+  std::string Caption() const;
+
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+  bool Fires(std::string_view event) const override;
+};
+
+// A single or multi-line text field. Text() gives every line break as one
+// carriage return (character 13), whatever reached the field.
+class KV_EXPORT EditField : public RectControl {
+ public:
+  std::string Text() const;
+  void Text(std::string_view text);
+
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+  bool AcceptsFocus() const override { return true; }
+};
+
+// A label; it has no background of its own.
+class KV_EXPORT StaticText : public RectControl {
+ public:
+  std::string Text() const;
+
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+};
+
+}  // namespace kv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "kv/Export.h"
+#include "kv/Object.h"
+
+namespace kv {
+
+// A picture read from a file (FolderItem::OpenAsPicture).
+class KV_EXPORT Picture : public Object {
+ public:
+  struct Native;
+  explicit Picture(std::unique_ptr<Native> native);
+  ~Picture() override;
+  int Width() const;
+  int Height() const;
+  Native& Native_() const { return *native_; }
+
+ private:
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace kv

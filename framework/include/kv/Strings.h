@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kv/Export.h"
+
+// String functions of the framework. Strings are UTF-8; "characters" are code
+// points, counted as the bytes that are not continuation bytes (0x80..0xBF), so
+// malformed text never makes a function read past its end. Counts below zero
+// give the empty string, counts past the end the whole string.
+namespace kv {
+
+// 1-based byte position of the first occurrence of find in source, 0 when
+// there is none; byte for byte, so letter case counts. An empty find occurs at
+// position 1.
+KV_EXPORT int64_t InStrB(std::string_view source, std::string_view find);
+
+// The first count bytes of s.
+KV_EXPORT std::string LeftB(std::string_view s, int64_t count);
+
+// The first count characters of s.
+KV_EXPORT std::string Left(std::string_view s, int64_t count);
+
+// The last count characters of s.
+KV_EXPORT std::string Right(std::string_view s, int64_t count);
+
+// The number of characters of s.
+KV_EXPORT int64_t Len(std::string_view s);
+
+}  // namespace kv

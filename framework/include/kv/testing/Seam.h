@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "kv/Export.h"
+
+// The one test seam of the framework: while a responder is installed, message
+// boxes and file dialogs are not shown but answered by it. Only tests install one.
+namespace kv::testing {
+
+struct DialogRequest {
+  enum class Kind { Message, Open, Save };
+  Kind kind = Kind::Message;
+  std::string text;  // the message, or the dialog's title
+  std::string initialDirectory;
+  std::string suggestedFileName;
+};
+
+// For a file dialog, the chosen path or nullopt for cancel; ignored for messages.
+using DialogResponder = std::function<std::optional<std::string>(const DialogRequest&)>;
+
+// An empty responder restores the real dialogs.
+KV_EXPORT void SetDialogResponder(DialogResponder responder);
+
+// Tests run from the build tree: this stands in for the folder in which the
+// program was placed (GetFolderItem("")); an empty path restores the real one.
+KV_EXPORT void SetProgramFolder(std::string path);
+
+}  // namespace kv::testing

@@ -1,0 +1,83 @@
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+#include "LineBreaks.h"
+#include "Native.h"
+#include "kv/Controls.h"
+
+namespace kv {
+namespace {
+
+void Colour(QWidget& view, Color text, Color back) {
+  QPalette palette = view.palette();
+  palette.setColor(QPalette::Text, QColor(text.red, text.green, text.blue));
+  palette.setColor(QPalette::Base, QColor(back.red, back.green, back.blue));
+  view.setPalette(palette);
+}
+
+}  // namespace
+
+void EditField::CreateView() { Native_().view = new QLineEdit(&ContentFor(*this)); }
+
+void EditField::ApplyOwnProperties() {
+  QPointer<QWidget>& view = Native_().view;
+  bool multiline = BooleanProperty("Multiline");
+  // The kind of view follows Multiline; its text goes over to a new view.
+  if (multiline != (qobject_cast<QPlainTextEdit*>(view) != nullptr)) {
+    QString text = ToQt(Text());
+    QWidget* old = view;
+    if (multiline) {
+      auto* area = new QPlainTextEdit(old->parentWidget());
+      area->setPlainText(WithLineFeeds(text));
+      view = area;
+    } else {
+      auto* line = new QLineEdit(old->parentWidget());
+      line->setText(WithCarriageReturns(text));
+      view = line;
+    }
+    view->setObjectName(old->objectName());
+    view->setGeometry(old->geometry());
+    view->setFocusPolicy(old->focusPolicy());
+    view->setFont(old->font());
+    view->stackUnder(old);
+    delete old;
+  }
+  Colour(*view, ColorProperty("TextColor"), ColorProperty("BackColor", Rgb(0xffffff)));
+  if (auto* area = qobject_cast<QPlainTextEdit*>(view)) {
+    area->setReadOnly(BooleanProperty("ReadOnly"));
+    area->setTabChangesFocus(!BooleanProperty("AcceptTabs"));
+    area->setFrameShape(BooleanProperty("Border") ? QFrame::StyledPanel : QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(BooleanProperty("ScrollbarVertical") ? Qt::ScrollBarAsNeeded
+                                                                          : Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(BooleanProperty("ScrollbarHorizontal") ? Qt::ScrollBarAsNeeded
+                                                                              : Qt::ScrollBarAlwaysOff);
+    area->setLineWrapMode(BooleanProperty("ScrollbarHorizontal") ? QPlainTextEdit::NoWrap
+                                                                 : QPlainTextEdit::WidgetWidth);
+  } else {
+    auto& line = ViewAs<QLineEdit>(*this);
+    line.setReadOnly(BooleanProperty("ReadOnly"));
+    line.setFrame(BooleanProperty("Border"));
+    line.setEchoMode(BooleanProperty("Password") ? QLineEdit::Password : QLineEdit::Normal);
+    std::int32_t limit = IntegerProperty("LimitText");
+    line.setMaxLength(limit > 0 ? limit : 32767);
+  }
+  if (PropertyValueOf("Text") != nullptr) Text(StringProperty("Text"));
+}
+
+std::string EditField::Text() const {
+  QWidget* view = Native_().view;
+  if (auto* area = qobject_cast<QPlainTextEdit*>(view))
+    return FromQt(WithCarriageReturns(area->toPlainText()));
+  return FromQt(WithCarriageReturns(ViewAs<QLineEdit>(*this).text()));
+}
+
+void EditField::Text(std::string_view text) {
+  QWidget* view = Native_().view;
+  if (auto* area = qobject_cast<QPlainTextEdit*>(view))
+    area->setPlainText(WithLineFeeds(ToQt(text)));
+  else
+    ViewAs<QLineEdit>(*this).setText(WithCarriageReturns(ToQt(text)));
+}
+
+}  // namespace kv

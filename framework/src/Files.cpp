@@ -1,0 +1,107 @@
+#include "kv/Files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "Native.h"
+#include "Seam.h"
+#include "kv/Picture.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+FolderItem::FolderItem(fs::path path) : path_(std::move(path)) {}
+
+std::string FolderItem::Name() const { return path_.filename().string(); }
+
+Ref<FolderItem> FolderItem::Parent() const {
+  if (!path_.has_parent_path() || path_.parent_path() == path_) return nullptr;
+  return New<FolderItem>(path_.parent_path());
+}
+
+Ref<FolderItem> FolderItem::Child(std::string_view name) const { return New<FolderItem>(path_ / name); }
+
+bool FolderItem::Exists() const {
+  std::error_code ignored;
+  return fs::exists(path_, ignored);
+}
+
+std::optional<std::string> FolderItem::SaveText(std::string_view content) const {
+  QSaveFile file(ToQt(path_.string()));
+  if (!file.open(QIODevice::WriteOnly)) return FromQt(file.errorString());
+  if (file.write(content.data(), static_cast<qint64>(content.size())) !=
+      static_cast<qint64>(content.size())) {
+    std::string reason = FromQt(file.errorString());
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return FromQt(file.errorString());
+  return std::nullopt;
+}
+
+Ref<TextInputStream> FolderItem::OpenAsTextFile(std::string* reason) const {
+  QFile file(ToQt(path_.string()));
+  std::error_code ignored;
+  if (fs::is_directory(path_, ignored)) {
+    if (reason != nullptr) *reason = "c'est un dossier";
+    return nullptr;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (reason != nullptr) *reason = FromQt(file.errorString());
+    return nullptr;
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (reason != nullptr) *reason = FromQt(file.errorString());
+    return nullptr;
+  }
+  return New<TextInputStream>(bytes.toStdString());
+}
+
+Ref<Picture> FolderItem::OpenAsPicture() const {
+  auto native = std::make_unique<Picture::Native>();
+  if (!native->image.load(ToQt(path_.string()))) return nullptr;
+  return New<Picture>(std::move(native));
+}
+
+std::string TextInputStream::ReadLine() {
+  if (EndOfFile()) return {};
+  std::size_t end = content_.find('\n', position_);
+  if (end == std::string::npos) end = content_.size();
+  std::string line = content_.substr(position_, end - position_);
+  position_ = std::min(end + 1, content_.size());
+  return line;
+}
+
+std::string TextInputStream::ReadAll() {
+  std::string rest = content_.substr(std::min(position_, content_.size()));
+  position_ = content_.size();
+  return rest;
+}
+
+Ref<FolderItem> ExecutableFolder_() {
+  return New<FolderItem>(fs::path(FromQt(QCoreApplication::applicationDirPath())));
+}
+
+Ref<FolderItem> GetFolderItem(std::string_view path) {
+  fs::path programFolder;
+  if (auto folder = ProgramFolderFromTestSeam()) {
+    programFolder = *folder;
+  } else {
+    // The executable lies in Quorvane/bin; the program's folder holds Quorvane/.
+    programFolder = ExecutableFolder_()->Path().parent_path().parent_path();
+  }
+  if (path.empty()) return New<FolderItem>(programFolder);
+  return New<FolderItem>(programFolder / path);
+}
+
+Picture::Picture(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+Picture::~Picture() = default;
+int Picture::Width() const { return native_->image.width(); }
+int Picture::Height() const { return native_->image.height(); }
+
+}  // namespace kv

@@ -1,0 +1,124 @@
+#include "kv/Runtime.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "Native.h"
+#include "OpenWindows.h"
+#include "kv/Dialogs.h"
+
+namespace kv {
+namespace {
+
+struct RuntimeState {
+  std::string programPath = "quorvane";
+  std::unique_ptr<QApplication> application;
+  std::vector<ClassDescription> classes;
+  Ref<Application> appObject;
+  std::exception_ptr openError;
+  int exitCode = 0;
+  bool quitRequested = false;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+// Qt keeps the argument count by reference for the application's whole life.
+int qtArgumentCount = 1;
+char* qtArguments[2] = {nullptr, nullptr};
+
+}  // namespace
+
+void RecordProcessArguments(int argc, char** argv) {
+  if (argc > 0 && argv[0] != nullptr) State().programPath = argv[0];
+}
+
+void RuntimeInit() {
+  RuntimeState& state = State();
+  state.exitCode = 0;
+  state.quitRequested = false;
+  state.openError = nullptr;
+  if (QApplication::instance() != nullptr) return;
+  // Only the program's path reaches Qt: no argument changes what the program does.
+  qtArguments[0] = state.programPath.data();
+  state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RuntimeExit() {
+  RuntimeState& state = State();
+  state.appObject.Release();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  state.application.reset();
+  return state.exitCode;
+}
+
+void RegisterClass(ClassDescription description) { State().classes.push_back(std::move(description)); }
+
+const std::vector<ClassDescription>& RegisteredClasses() { return State().classes; }
+
+void RegisterPlatformClasses() {
+  for (const char* name :
+       {"Object", "Application", "Window", "Control", "RectControl", "Rectangle", "BevelButton",
+        "RadioButton", "EditField", "StaticText", "MenuItem", "MenuBar", "QuitMenuItem", "FolderItem",
+        "FolderItemDialog", "OpenDialog", "SaveAsDialog", "TextInputStream", "Picture"})
+    RegisterClass({name, name == std::string("Object") ? "" : "Object"});
+}
+
+void RunFrameworkInitialization_(const std::function<void()>& startup) {
+  if (QApplication::instance() == nullptr) RuntimeInit();
+  startup();
+}
+
+// Every control of ours is built in: there are no external classes or plug-ins
+// to load, so these two steps have nothing to do here.
+void RuntimeInitExternalClasses_() {}
+void InitPluginEntrypoints_() {}
+
+void RuntimeRegisterAppObject_(Ref<Application> app) {
+  RuntimeState& state = State();
+  state.appObject = std::move(app);
+  // Open fires once the loop runs. An error that escapes it belongs to start-up:
+  // it ends the loop and is raised again by RuntimeRun_.
+  QTimer::singleShot(0, [] {
+    RuntimeState& s = State();
+    if (s.appObject.IsNil()) return;
+    try {
+      s.appObject->Event_Open();
+    } catch (...) {
+      s.openError = std::current_exception();
+      QCoreApplication::exit(1);
+    }
+  });
+}
+
+void RuntimeRun_() {
+  RuntimeState& state = State();
+  if (!state.quitRequested) QApplication::exec();
+  if (state.openError) std::rethrow_exception(std::exchange(state.openError, nullptr));
+}
+
+void Quit(int code) {
+  RuntimeState& state = State();
+  state.exitCode = code;
+  state.quitRequested = true;
+  QCoreApplication::exit(code);
+}
+
+void UnhandledException_(const std::exception& error) {
+  State().exitCode = 1;
+  MsgBox("Erreur non traitée : " + ErrorName(error) + " (" + error.what() +
+         "). Le programme va se terminer.");
+}
+
+void ReleaseFrameworkGlobals() {
+  CloseAllWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  State().classes.clear();
+}
+
+}  // namespace kv

@@ -1,0 +1,32 @@
+#include "Seam.h"
+
+namespace kv {
+namespace {
+
+testing::DialogResponder& Responder() {
+  static testing::DialogResponder responder;
+  return responder;
+}
+
+std::string& ProgramFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+void testing::SetDialogResponder(DialogResponder responder) { Responder() = std::move(responder); }
+
+void testing::SetProgramFolder(std::string path) { ProgramFolder() = std::move(path); }
+
+std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::DialogRequest& request) {
+  if (!Responder()) return std::nullopt;
+  return Responder()(request);
+}
+
+std::optional<std::filesystem::path> ProgramFolderFromTestSeam() {
+  if (ProgramFolder().empty()) return std::nullopt;
+  return std::filesystem::path(ProgramFolder());
+}
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "kv/testing/Seam.h"
+
+namespace kv {
+
+// The installed test responder's answer, or nullopt when none is installed
+// (the real dialog is shown then).
+std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::DialogRequest& request);
+
+// The program folder that a test put in place, if any.
+std::optional<std::filesystem::path> ProgramFolderFromTestSeam();
+
+}  // namespace kv

@@ -1,0 +1,199 @@
+#include "kv/Window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "MenuBarView.h"
+#include "Native.h"
+#include "OpenWindows.h"
+#include "WindowViews.h"
+#include "kv/Control.h"
+#include "kv/Menu.h"
+#include "kv/Picture.h"
+
+namespace kv {
+namespace {
+
+std::vector<Ref<Window>>& OpenWindows() {
+  static std::vector<Ref<Window>> windows;
+  return windows;
+}
+
+constexpr std::int32_t kPlacementCentred = 2;
+
+}  // namespace
+
+void CloseAllWindows() {
+  // Closing changes the list: work on a copy.
+  std::vector<Ref<Window>> windows = OpenWindows();
+  for (Ref<Window>& window : windows) window->Close();
+}
+
+Ref<Window> GetImplicitWindow_(std::string_view fullClassName) {
+  for (const Ref<Window>& window : OpenWindows())
+    if (window->FullClassName() == fullClassName) return window;
+  return nullptr;
+}
+
+Window::Window(std::string fullClassName)
+    : fullClassName_(std::move(fullClassName)), native_(std::make_unique<Native>()) {
+  auto* topLevel = new TopLevelView([this] {
+    if (!BooleanProperty("CloseButton")) return false;
+    Close();
+    return true;
+  });
+  auto* layout = new QVBoxLayout(topLevel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* content = new ContentView();
+  content->setObjectName("content");
+  // A native child: the content area is a window of its own for the system,
+  // so its size can be checked from outside.
+  content->setAttribute(Qt::WA_NativeWindow);
+  layout->addWidget(content);
+  native_->topLevel = topLevel;
+  native_->content = content;
+  content->Paint([this](QPainter& painter, const QRect& area) {
+    if (BooleanProperty("HasBackColor")) {
+      Color back = ColorProperty("BackColor");
+      painter.fillRect(area, QColor(back.red, back.green, back.blue));
+    }
+    if (backdrop_) painter.drawImage(area, backdrop_->Native_().image);
+  });
+}
+
+Window::~Window() {
+  if (native_->content) static_cast<ContentView*>(native_->content.data())->Detach();
+  if (native_->topLevel) {
+    static_cast<TopLevelView*>(native_->topLevel.data())->Detach();
+    native_->topLevel->deleteLater();
+  }
+}
+
+void Window::Constructor() {
+  Ref<Window> self = RefTo(*this);
+  OpenWindows().push_back(self);
+  native_->open = true;
+  try {
+    Layout();
+    CreateControls();
+    ArrangeTabOrder();
+    Event_Open();
+  } catch (...) {
+    Close();
+    throw;
+  }
+  if (BooleanProperty("Visible")) Show();
+}
+
+bool Window::IsOpen() const { return native_->open; }
+
+void Window::Show() {
+  if (!native_->open) return;
+  QWidget& top = *native_->topLevel;
+  if (!top.isVisible() && IntegerProperty("Placement") == kPlacementCentred) {
+    top.adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = top.frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      top.move(frame.topLeft());
+    }
+  }
+  top.show();
+  top.raise();
+  top.activateWindow();
+}
+
+void Window::ShowModal() {
+  if (!native_->open) return;
+  Ref<Window> keepAlive = RefTo(*this);
+  QWidget& top = *native_->topLevel;
+  if (top.isVisible()) top.hide();
+  top.setWindowModality(Qt::ApplicationModal);
+  Show();
+  QEventLoop loop;
+  native_->modalLoop = &loop;
+  loop.exec();
+  native_->modalLoop = nullptr;
+}
+
+void Window::Close() {
+  if (!native_->open) return;
+  Ref<Window> keepAlive = RefTo(*this);
+  native_->open = false;
+  auto& windows = OpenWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), keepAlive), windows.end());
+  if (native_->modalLoop != nullptr) native_->modalLoop->quit();
+  if (native_->topLevel) {
+    native_->topLevel->hide();
+    // Later: a handler of one of the window's own controls may be running.
+    native_->topLevel->deleteLater();
+  }
+}
+
+void Window::Backdrop(Ref<Picture> picture) {
+  backdrop_ = std::move(picture);
+  if (native_->content) native_->content->update();
+}
+
+void Window::MenuBar(Ref<kv::MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  if (native_->menuBar) native_->menuBar->deleteLater();
+  native_->menuBar = menuBar_ ? BuildMenuBarView(*menuBar_) : nullptr;
+  if (auto* layout = native_->topLevel->layout()) layout->setMenuBar(native_->menuBar);
+}
+
+void Window::ApplyProperties() {
+  QWidget& top = *native_->topLevel;
+  QWidget& content = *native_->content;
+  top.setWindowTitle(ToQt(StringProperty("Title")));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (BooleanProperty("CloseButton")) flags |= Qt::WindowCloseButtonHint;
+  if (BooleanProperty("MinimizeButton")) flags |= Qt::WindowMinimizeButtonHint;
+  if (BooleanProperty("MaximizeButton")) flags |= Qt::WindowMaximizeButtonHint;
+  bool wasVisible = top.isVisible();
+  top.setWindowFlags(flags);
+  QSize size(IntegerProperty("Width", 100), IntegerProperty("Height", 100));
+  if (BooleanProperty("Resizeable")) {
+    content.setMinimumSize(IntegerProperty("MinWidth", 64), IntegerProperty("MinHeight", 64));
+    content.setMaximumSize(IntegerProperty("MaxWidth", 32000), IntegerProperty("MaxHeight", 32000));
+    content.resize(size);
+    top.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  } else {
+    content.setFixedSize(size);
+  }
+  if (wasVisible) top.show();
+  content.update();
+}
+
+void Window::Attach_(Control& control) { control.AttachTo_(*this); }
+
+void Window::AddControl_(std::string_view name, Ref<Control> control) {
+  control->Rename_(name);
+  controls_.push_back(std::move(control));
+}
+
+Ref<Control> Window::ControlNamed(std::string_view name) const { return ControlNamed(name, kNoIndex); }
+
+Ref<Control> Window::ControlNamed(std::string_view name, std::int32_t index) const {
+  for (const Ref<Control>& control : controls_)
+    if (control->Name() == name && control->Index() == index) return control;
+  return nullptr;
+}
+
+void Window::ArrangeTabOrder() {
+  std::vector<std::pair<std::int32_t, QWidget*>> order;
+  for (const Ref<Control>& control : controls_) {
+    QWidget* view = control->Native_().view;
+    if (view == nullptr || view->focusPolicy() == Qt::NoFocus) continue;
+    order.emplace_back(control->IntegerProperty("TabIndex"), view);
+  }
+  // Equal tab indexes keep the order in which the controls were made.
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+#include "tests/support/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/Module1.h"
+#include "editor/MenuBar1.h"
+#include "kv/Runtime.h"
+#include "kv/testing/Native.h"
+#include "kv/testing/Seam.h"
+
+namespace quorvane::testing {
+
+void MainWindowFixture::SetUp() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  programFolder = std::filesystem::temp_directory_path() / "quorvane-tests" /
+                  (std::string(test->test_suite_name()) + "." + test->name());
+  std::filesystem::remove_all(programFolder);
+  std::filesystem::create_directories(programFolder);
+  kv::testing::SetProgramFolder(programFolder.string());
+  Module1::thename.clear();
+  Module1::iscreated = false;
+  window = quorvane::Window1();
+  ASSERT_FALSE(window.IsNil());
+}
+
+void MainWindowFixture::TearDown() {
+  window.Release();
+  kv::ReleaseFrameworkGlobals();
+  MenuBar1::_implicitInstance_Exit();
+  kv::testing::SetProgramFolder("");
+  std::filesystem::remove_all(programFolder);
+}
+
+void MainWindowFixture::Click(std::string_view buttonName) const {
+  QWidget* view = kv::testing::ViewOf(*window->ControlNamed(buttonName));
+  ASSERT_NE(view, nullptr) << buttonName;
+  QTest::mouseClick(view, Qt::LeftButton);
+}
+
+void MainWindowFixture::ProcessEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+}  // namespace quorvane::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/Window1.h"
+#include "kv/Controls.h"
+#include "tests/support/ScriptedDialogs.h"
+
+namespace quorvane::testing {
+
+// A fresh main window on a program folder of the test's own, with its dialogs
+// answered by a script. Closing everything afterwards leaves no state behind.
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  kv::EditField& Field(std::string_view name) const { return *window->Field(name); }
+  kv::RadioButton& Difficulty(int index) const {
+    return *window->ControlNamed<kv::RadioButton>("diffchoice", index);
+  }
+  // Clicks the button of that name as a user would.
+  void Click(std::string_view buttonName) const;
+  // Lets queued events (deferred deletions, timers due now) run.
+  static void ProcessEvents();
+
+  std::filesystem::path programFolder;
+  ScriptedDialogs dialogs;
+  kv::Ref<class Window1> window;
+};
+
+}  // namespace quorvane::testing
