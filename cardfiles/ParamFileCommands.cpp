@@ -1,8 +1,56 @@
+#include "cardfiles/Messages.h"
+#include "cardfiles/ParamFile.h"
 #include "editor/Window1.h"
+#include "kv/Dialogs.h"
+#include "kv/Files.h"
 
 namespace quorvane {
 
-void Window1::BevelButton5_Action(kv::Control&) {}
-void Window1::BevelButton6_Action(kv::Control&) {}
+void Window1::BevelButton5_Action(kv::Control&) {
+  kv::Ref<kv::SaveAsDialog> dialog = kv::New<kv::SaveAsDialog>();
+  dialog->InitialDirectory(kv::GetFolderItem(""));
+  dialog->SuggestedFileName("quorvane");
+  dialog->Title("Sauvegarder les données de la fiche");
+  kv::Ref<kv::FolderItem> chosen = dialog->ShowModal();
+  if (chosen.IsNil()) {
+    kv::MsgBox(kNoFileChosen);
+    return;
+  }
+  kv::Ref<kv::FolderItem> target = chosen->Parent()->Child(ParamFileName(chosen->Name()));
+  // Replaced whole or not at all: a failure leaves an earlier file as it was.
+  if (auto failure = target->SaveText(ParamFileContent(CardFieldTexts())))
+    kv::MsgBox(CannotWrite(*target, *failure));
+}
+
+void Window1::BevelButton6_Action(kv::Control&) {
+  kv::Ref<kv::OpenDialog> dialog = kv::New<kv::OpenDialog>();
+  dialog->InitialDirectory(kv::GetFolderItem(""));
+  dialog->Title("Chargez un fichier de sauvegarde Quorvane (*.sav)");
+  kv::Ref<kv::FolderItem> chosen = dialog->ShowModal();
+  if (chosen.IsNil()) {
+    kv::MsgBox(kNoFileChosen);
+    return;
+  }
+  if (!IsParamFileName(chosen->Name())) {
+    kv::MsgBox(
+        "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des "
+        "fichiers de "
+        "sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane la prochaine "
+        "fois. "
+        "Ce dialogue va se fermer.");
+    return;
+  }
+  std::string reason;
+  kv::Ref<kv::TextInputStream> input = chosen->OpenAsTextFile(&reason);
+  if (input.IsNil()) {
+    kv::MsgBox(CannotRead(*chosen, reason));
+    return;
+  }
+  // All twenty lines are read before any field changes.
+  CardTexts texts = ParseParamFile(input->ReadAll());
+  input->Close();
+  SetCardFieldTexts(texts);
+  kv::MsgBox("Lecture des données terminées");
+}
 
 }  // namespace quorvane

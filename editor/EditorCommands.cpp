@@ -1,4 +1,5 @@
 #include "app/Module1.h"
+#include "cardfiles/Messages.h"
 #include "editor/Window1.h"
 #include "kv/Dialogs.h"
 #include "kv/Runtime.h"
@@ -15,7 +16,7 @@ void Window1::BevelButton2_Action(kv::Control&) {
   dialog->Title("Chargez un fichier image");
   kv::Ref<kv::FolderItem> picture = dialog->ShowModal();
   if (picture.IsNil()) {
-    kv::MsgBox("Aucun fichier sélectionné!");
+    kv::MsgBox(kNoFileChosen);
     return;
   }
   Field("fliename")->Text(picture->Name());

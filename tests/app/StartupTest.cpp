@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "app/Module1.h"
+#include "app/Startup.h"
+#include "editor/MenuBar1.h"
+#include "editor/Window1.h"
+#include "kv/Runtime.h"
+#include "kv/testing/Native.h"
+#include "tests/support/ScriptedDialogs.h"
+
+namespace {
+
+using quorvane::Module1::iscreated;
+using quorvane::Module1::thename;
+
+// How the user asks to quit.
+struct QuitWay {
+  const char* name;
+  std::function<void(class quorvane::Window1&)> quit;
+  friend void PrintTo(const QuitWay& way, std::ostream* out) { *out << way.name; }
+};
+
+void ClickQuitter(class quorvane::Window1& window) {
+  QTest::mouseClick(kv::testing::ViewOf(*window.ControlNamed("BevelButton10")), Qt::LeftButton);
+}
+void ChooseQuitItem(class quorvane::Window1& window) { window.FileQuit()->StandardAction(); }
+void PressQuitShortcut(class quorvane::Window1& window) {
+  QWidget* top = kv::testing::TopLevelOf(window);
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+}
+
+class QuitTest : public ::testing::TestWithParam<QuitWay> {};
+
+// The whole run, from the entry routine to its result, with the user's part
+// played by a timer inside the event loop.
+TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
+  quorvane::testing::ScriptedDialogs dialogs;
+  bool firstHandlerSawEmptyGlobals = false;
+  bool windowsWentFirst = false;
+  bool quitRan = false;
+  std::weak_ptr<class quorvane::MenuBar1> menuBar;
+
+  QTimer::singleShot(0, [&] {
+    firstHandlerSawEmptyGlobals = thename.empty() && !iscreated;
+    kv::Ref<class quorvane::Window1> window = quorvane::Window1();
+    EXPECT_EQ(kv::testing::TopLevelOf(*window)->windowTitle(), QString("Outil de génération de fiches poisson"));
+    EXPECT_EQ(kv::testing::ContentOf(*window)->size(), QSize(877, 626));
+    menuBar = quorvane::MenuBar1::_implicitInstance.Shared();
+    thename = "Betta.html";
+    // The framework's windows are released before the program's globals.
+    QObject::connect(kv::testing::TopLevelOf(*window), &QObject::destroyed, [&] {
+      windowsWentFirst = !quorvane::MenuBar1::_implicitInstance.IsNil() && thename == "Betta.html";
+    });
+    GetParam().quit(*window);
+    quitRan = true;
+  });
+
+  // A quit that does not happen fails the test instead of hanging it.
+  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  EXPECT_EQ(quorvane::percent_main(), 0);
+  EXPECT_TRUE(quitRan);
+  EXPECT_TRUE(firstHandlerSawEmptyGlobals);
+  EXPECT_TRUE(windowsWentFirst);
+  EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
+  EXPECT_TRUE(quorvane::MenuBar1::_implicitInstance.IsNil());
+  EXPECT_TRUE(menuBar.expired()) << "the menu bar is gone with its last reference";
+  EXPECT_TRUE(thename.empty());
+  EXPECT_TRUE(dialogs.Messages().empty()) << "quitting asks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
+                         ::testing::Values(QuitWay{"QuitterButton", &ClickQuitter},
+                                           QuitWay{"QuitMenuItem", &ChooseQuitItem},
+                                           QuitWay{"QuitShortcut", &PressQuitShortcut}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, ClassDescriptionsComeBeforeAnyObjectAndTheProgramsFollowThePlatforms) {
+  quorvane::percent_initialize();
+  const auto& classes = kv::RegisteredClasses();
+  auto app = std::find_if(classes.begin(), classes.end(), [](auto& c) { return c.name == "App"; });
+  ASSERT_NE(app, classes.end());
+  EXPECT_TRUE(std::any_of(classes.begin(), app, [](auto& c) { return c.name == "Window"; }));
+  EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil()) << "describing classes creates nothing";
+  kv::ReleaseFrameworkGlobals();
+  EXPECT_TRUE(kv::RegisteredClasses().empty());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "app/Module1.h"
+#include "kv/testing/Seam.h"
+#include "tests/cardfiles/TestCards.h"
+#include "tests/commands/CommandFixture.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both commands that write a file: the card into the program's folder, the
+// parameters file into the folder chosen in the save dialog.
+enum class Command { Card, Save };
+
+// Places where the system refuses the write, even to root.
+enum class Place { NameTooLong, FolderGone, FolderThroughFile, DirectoryOfThatName, ReadOnlyMount, FullDisk };
+
+struct Arrangement {
+  fs::path folder;
+  std::string stem = "Betta";
+  std::string reason;
+  // The file that a successful write put there before the failure set in.
+  std::optional<std::string> earlier;
+};
+
+class WriteFailures : public CommandFixture, public ::testing::WithParamInterface<std::tuple<Command, Place>> {
+ protected:
+  Command command() const { return std::get<0>(GetParam()); }
+
+  fs::path Target(const Arrangement& a) const {
+    return a.folder / (a.stem + (command() == Command::Card ? ".html" : ".sav"));
+  }
+
+  void Write(const Arrangement& a) {
+    if (command() == Command::Card) {
+      kv::testing::SetProgramFolder(a.folder.string());
+      Field("np").Text(a.stem);
+      Click("BevelButton3");
+    } else {
+      dialogs.AnswerNextFileDialog((a.folder / a.stem).string());
+      Click("BevelButton5");
+    }
+  }
+
+  // A first write that works, so that a file exists before the place fails.
+  void WriteEarlier(Arrangement& a) {
+    const std::size_t shown = dialogs.Messages().size();
+    Write(a);
+    EXPECT_EQ(MessagesSince(shown), command() == Command::Card ? Strings{kCardWritten} : Strings{});
+    a.earlier = ReadBytes(Target(a));
+    ASSERT_FALSE(a.earlier->empty());
+  }
+
+  void MountOrSkip(const fs::path& folder, const std::string& options) {
+    std::string refusal;
+    if (!MountTmpfs(folder, options, &refusal)) GTEST_SKIP() << "cannot mount a tmpfs here: " << refusal;
+  }
+
+  Arrangement Arrange(Place place) {
+    Arrangement a{programFolder};
+    switch (place) {
+      case Place::NameTooLong:
+        a.stem = std::string(300, 'n');
+        a.reason = std::strerror(ENAMETOOLONG);
+        break;
+      case Place::FolderGone:
+        fs::remove_all(programFolder);
+        a.reason = std::strerror(ENOENT);
+        break;
+      case Place::FolderThroughFile:
+        WriteBytes(programFolder / "fichier", "pas un dossier");
+        a.folder = programFolder / "fichier" / "dossier";
+        a.reason = std::strerror(ENOTDIR);
+        break;
+      case Place::DirectoryOfThatName:
+        fs::create_directories(Target(a));
+        WriteBytes(Target(a) / "dedans", "garde");
+        a.reason = std::strerror(EISDIR);
+        break;
+      case Place::ReadOnlyMount: {
+        a.folder = programFolder / "lecture-seule";
+        MountOrSkip(a.folder, "size=1m");
+        if (IsSkipped()) break;
+        WriteEarlier(a);
+        std::string refusal;
+        if (!RemountReadOnly(a.folder, &refusal)) GTEST_SKIP() << "cannot remount read-only: " << refusal;
+        a.reason = std::strerror(EROFS);
+        break;
+      }
+      case Place::FullDisk:
+        a.folder = programFolder / "plein";
+        MountOrSkip(a.folder, "size=16k");
+        if (IsSkipped()) break;
+        WriteEarlier(a);
+        FillUp(a.folder);
+        a.reason = std::strerror(ENOSPC);
+        break;
+    }
+    return a;
+  }
+};
+
+TEST_P(WriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing) {
+  const Arrangement a = Arrange(std::get<1>(GetParam()));
+  if (IsSkipped() || HasFatalFailure()) return;
+  CardTexts texts = test::DefaultTexts();
+  texts[0] = a.stem;
+  texts[1] = "Betta splendens, jamais écrit";
+  window->SetCardFieldTexts(texts);
+  const std::set<std::string> entries = Entries(a.folder);
+
+  for (bool iscreated : {false, true}) {
+    SCOPED_TRACE(iscreated ? "after a card" : "before any card");
+    Module1::iscreated = iscreated;
+    const std::size_t shown = dialogs.Messages().size();
+    Write(a);
+    EXPECT_EQ(MessagesSince(shown), Strings{CannotWriteMessage(Target(a), a.reason)});
+    EXPECT_EQ(Module1::iscreated, iscreated);
+    EXPECT_EQ(window->CardFieldTexts(), texts);
+    if (command() == Command::Card) EXPECT_EQ(Module1::thename, a.stem + ".html");
+    if (a.earlier) EXPECT_EQ(ReadBytes(Target(a)), *a.earlier);
+    EXPECT_EQ(Entries(a.folder), entries) << "a partial or temporary file was left behind";
+  }
+  if (std::get<1>(GetParam()) == Place::DirectoryOfThatName) {
+    EXPECT_TRUE(fs::is_directory(Target(a)));
+    EXPECT_EQ(ReadBytes(Target(a) / "dedans"), "garde");
+  }
+}
+
+std::string Name(const ::testing::TestParamInfo<std::tuple<Command, Place>>& info) {
+  static constexpr const char* kPlaces[] = {"NameTooLong",         "FolderGone",    "FolderThroughFile",
+                                            "DirectoryOfThatName", "ReadOnlyMount", "FullDisk"};
+  return std::string(std::get<0>(info.param) == Command::Card ? "Card" : "Save") +
+         kPlaces[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(, WriteFailures,
+                         ::testing::Combine(::testing::Values(Command::Card, Command::Save),
+                                            ::testing::Values(Place::NameTooLong, Place::FolderGone,
+                                                              Place::FolderThroughFile, Place::DirectoryOfThatName,
+                                                              Place::ReadOnlyMount, Place::FullDisk)),
+                         Name);
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Drives the installed program through a running X server, as a user would:
+# start, cancel the image file dialog, acknowledge the message, Clear, quit with Ctrl+Q.
+# Usage: e2e.sh <installed quorvane executable>   (DISPLAY names the X server)
+set -uo pipefail
+
+readonly MAIN_TITLE="Outil de génération de fiches poisson"
+readonly CONTENT_SIZE="877x626"
+readonly TIMEOUT=20 # seconds, for each wait
+
+# Controls of the main window: left top width height, in content coordinates.
+readonly CHOOSE_IMAGE_BUTTON=(698 68 160 22)
+readonly CLEAR_BUTTON=(752 590 49 22)
+
+executable=${1:?usage: e2e.sh <quorvane executable>}
+work=$(mktemp -d)
+pid=""
+main=""
+content=""
+found_window=""
+
+pass() { echo "PASS: $*"; }
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- windows seen:"
+  xwininfo -root -tree
+  if command -v import >/dev/null; then
+    import -window root "$PWD/e2e-failure.png" && echo "--- screen saved to $PWD/e2e-failure.png"
+  fi
+  stop_program
+  echo "--- program output:"
+  cat "$work/program.log" 2>/dev/null
+  exit 1
+}
+
+stop_program() {
+  [[ -n $pid ]] || return 0
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+cleanup() {
+  stop_program
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Runs a command until it succeeds; fails after TIMEOUT seconds.
+wait_until() {
+  local deadline=$((SECONDS + TIMEOUT))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Finds the visible window titled exactly $1 and keeps its id in found_window
+# (xdotool matches names as case-blind patterns, so each name is compared here).
+visible_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]]; then
+      found_window=$id
+      return 0
+    fi
+  done
+  return 1
+}
+
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Waits for the window titled $2 and stores its id in the variable named $1.
+wait_for_window() {
+  wait_until visible_window "$2" || fail "no window \"$2\" within $TIMEOUT s"
+  printf -v "$1" %s "$found_window"
+}
+
+wait_for_window_gone() { wait_until window_gone "$1" || fail "window \"$2\" still shown after $TIMEOUT s"; }
+
+# Prints the id of the native child of window $1 that has the content area's size.
+content_child() {
+  xwininfo -children -id "$1" |
+    awk -v size="$CONTENT_SIZE" '$0 ~ "[[:space:]]" size "[+]" { print $1; found = 1; exit } END { exit !found }'
+}
+
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# Without a window manager nobody hands the focus back when a dialog closes.
+focus_window() {
+  has_focus "$1" && return 0
+  xdotool windowfocus "$1"
+  wait_until has_focus "$1" || fail "window $1 does not take the focus"
+}
+
+# Sends keys to window $1 through the keyboard, as typed.
+press_keys() {
+  local window=$1
+  shift
+  focus_window "$window"
+  xdotool key "$@"
+}
+
+click_content() { xdotool mousemove --window "$content" "$1" "$2" click 1; }
+
+# Clicks the centre of a control given as left top width height.
+click_control() { click_content $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+program_ended() { [[ ! -e /proc/$pid ]] || [[ $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]]; }
+
+wait_for_exit() {
+  wait_until program_ended || fail "program still running $TIMEOUT s after $1"
+  local status
+  wait "$pid"
+  status=$?
+  pid=""
+  ((status == 0)) || fail "program ended with status $status"
+}
+
+start_program() {
+  # A home of its own: the file dialog keeps its history there.
+  mkdir -p "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
+  HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" "$executable" >"$work/program.log" 2>&1 &
+  pid=$!
+  wait_for_window main "$MAIN_TITLE"
+  content=$(content_child "$main") || fail "main window has no $CONTENT_SIZE content area"
+  pass "main window shown with a $CONTENT_SIZE content area"
+}
+
+cancel_image_choice() {
+  click_control "${CHOOSE_IMAGE_BUTTON[@]}"
+  local dialog box
+  wait_for_window dialog "Chargez un fichier image"
+  press_keys "$dialog" Escape
+  wait_for_window_gone "$dialog" "Chargez un fichier image"
+  wait_for_window box "Quorvane"
+  press_keys "$box" Return
+  wait_for_window_gone "$box" "Quorvane"
+  pass "image choice cancelled and reported"
+}
+
+clear_card() {
+  click_control "${CLEAR_BUTTON[@]}"
+  pass "Clear clicked"
+}
+
+quit_from_keyboard() {
+  press_keys "$main" ctrl+q
+  wait_for_exit "Ctrl+Q"
+  pass "Ctrl+Q quits with status 0"
+}
+
+[[ -x $executable ]] || fail "no executable at $executable"
+start_program
+cancel_image_choice
+clear_card
+quit_from_keyboard
+echo "PASS: end-to-end run of $executable"
