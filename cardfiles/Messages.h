@@ -6,8 +6,6 @@
 
 namespace quorvane {
 
-inline constexpr const char* kNoFileChosen = "Aucun fichier sélectionné!";
-
 // The failure to write or read a file, named with the system's reason.
 inline std::string CannotWrite(const kv::FolderItem& file, const std::string& reason) {
   return "Impossible d'écrire le fichier « " + file.Path().string() + " » : " + reason +

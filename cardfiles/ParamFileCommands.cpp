@@ -1,5 +1,6 @@
 #include "cardfiles/Messages.h"
 #include "cardfiles/ParamFile.h"
+#include "editor/FileChoice.h"
 #include "editor/Window1.h"
 #include "kv/Dialogs.h"
 #include "kv/Files.h"
@@ -7,15 +8,8 @@
 namespace quorvane {
 
 void Window1::BevelButton5_Action(kv::Control&) {
-  kv::Ref<kv::SaveAsDialog> dialog = kv::New<kv::SaveAsDialog>();
-  dialog->InitialDirectory(kv::GetFolderItem(""));
-  dialog->SuggestedFileName("quorvane");
-  dialog->Title("Sauvegarder les données de la fiche");
-  kv::Ref<kv::FolderItem> chosen = dialog->ShowModal();
-  if (chosen.IsNil()) {
-    kv::MsgBox(kNoFileChosen);
-    return;
-  }
+  kv::Ref<kv::FolderItem> chosen = ChooseFileToSave("Sauvegarder les données de la fiche", "quorvane");
+  if (chosen.IsNil()) return;
   kv::Ref<kv::FolderItem> target = chosen->Parent()->Child(ParamFileName(chosen->Name()));
   // Replaced whole or not at all: a failure leaves an earlier file as it was.
   if (auto failure = target->SaveText(ParamFileContent(CardFieldTexts())))
@@ -23,14 +17,8 @@ void Window1::BevelButton5_Action(kv::Control&) {
 }
 
 void Window1::BevelButton6_Action(kv::Control&) {
-  kv::Ref<kv::OpenDialog> dialog = kv::New<kv::OpenDialog>();
-  dialog->InitialDirectory(kv::GetFolderItem(""));
-  dialog->Title("Chargez un fichier de sauvegarde Quorvane (*.sav)");
-  kv::Ref<kv::FolderItem> chosen = dialog->ShowModal();
-  if (chosen.IsNil()) {
-    kv::MsgBox(kNoFileChosen);
-    return;
-  }
+  kv::Ref<kv::FolderItem> chosen = ChooseFileToOpen("Chargez un fichier de sauvegarde Quorvane (*.sav)");
+  if (chosen.IsNil()) return;
   if (!IsParamFileName(chosen->Name())) {
     kv::MsgBox(
         "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des "

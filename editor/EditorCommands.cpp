@@ -1,7 +1,6 @@
 #include "app/Module1.h"
-#include "cardfiles/Messages.h"
+#include "editor/FileChoice.h"
 #include "editor/Window1.h"
-#include "kv/Dialogs.h"
 #include "kv/Runtime.h"
 
 namespace quorvane {
@@ -11,15 +10,8 @@ void Window1::diffchoice_Action(kv::Control& me) {
 }
 
 void Window1::BevelButton2_Action(kv::Control&) {
-  kv::Ref<kv::OpenDialog> dialog = kv::New<kv::OpenDialog>();
-  dialog->InitialDirectory(kv::GetFolderItem(""));
-  dialog->Title("Chargez un fichier image");
-  kv::Ref<kv::FolderItem> picture = dialog->ShowModal();
-  if (picture.IsNil()) {
-    kv::MsgBox(kNoFileChosen);
-    return;
-  }
-  Field("fliename")->Text(picture->Name());
+  kv::Ref<kv::FolderItem> picture = ChooseFileToOpen("Chargez un fichier image");
+  if (picture) Field("fliename")->Text(picture->Name());
 }
 
 void Window1::BevelButton9_Action(kv::Control&) {

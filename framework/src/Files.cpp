@@ -33,8 +33,11 @@ bool FolderItem::Exists() const {
 std::optional<std::string> FolderItem::SaveText(std::string_view content) const {
   QSaveFile file(ToQt(path_.string()));
   if (!file.open(QIODevice::WriteOnly)) return FromQt(file.errorString());
+  // Flushed here: commit() renames even when its own final flush fails (a full
+  // disk), which would replace the file with a truncated one.
   if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-      static_cast<qint64>(content.size())) {
+          static_cast<qint64>(content.size()) ||
+      !file.flush()) {
     std::string reason = FromQt(file.errorString());
     file.cancelWriting();
     return reason;

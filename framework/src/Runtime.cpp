@@ -86,7 +86,8 @@ void RuntimeRegisterAppObject_(Ref<Application> app) {
   // it ends the loop and is raised again by RuntimeRun_.
   QTimer::singleShot(0, [] {
     RuntimeState& s = State();
-    if (s.appObject.IsNil()) return;
+    // After a failed start-up the Open event has no window to open on.
+    if (s.appObject.IsNil() || s.quitRequested) return;
     try {
       s.appObject->Event_Open();
     } catch (...) {
@@ -111,6 +112,7 @@ void Quit(int code) {
 
 void UnhandledException_(const std::exception& error) {
   State().exitCode = 1;
+  State().quitRequested = true;
   MsgBox("Erreur non traitée : " + ErrorName(error) + " (" + error.what() +
          "). Le programme va se terminer.");
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QTimer>
 
 #include "kv/Menu.h"
@@ -29,11 +28,13 @@ TEST(Menu, ChildFindsDirectChildrenAndLookupSearchesTheWholeTree) {
 TEST(Menu, TheQuitItemsStandardActionEndsTheEventLoopAsQuitDoes) {
   kv::RuntimeInit();
   auto quit = kv::New<kv::QuitMenuItem>();
-  QEventLoop loop;
   QTimer::singleShot(0, [&] { quit->StandardAction(); });
-  QTimer::singleShot(2000, [&] { loop.exit(99); });
-  EXPECT_EQ(loop.exec(), 0);
-  EXPECT_EQ(kv::RuntimeExit(), 0);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { kv::Quit(3); });
+  guard.start(5000);
+  kv::RuntimeRun_();
+  EXPECT_EQ(kv::RuntimeExit(), 0) << "the loop ended without the quit item";
 }
 
 }  // namespace
