@@ -21,7 +21,8 @@ struct Shown {
 std::vector<Shown> ItemsOf(const kv::MenuItem& menu) {
   std::vector<Shown> items;
   for (const auto& item : menu.Children())
-    items.push_back({item->Name(), item->Text(), item->KeyboardShortcut(), !item.As<kv::QuitMenuItem>().IsNil()});
+    items.push_back(
+        {item->Name(), item->Text(), item->KeyboardShortcut(), !item.As<kv::QuitMenuItem>().IsNil()});
   return items;
 }
 
@@ -30,18 +31,19 @@ using MenuBar1Test = quorvane::testing::MainWindowFixture;
 TEST_F(MenuBar1Test, HoldsFileWithQuitThenTheStandardEditMenu) {
   kv::Ref<class quorvane::MenuBar1> bar = quorvane::MenuBar1();
   EXPECT_EQ(window->MenuBar(), kv::Ref<kv::MenuBar>(bar));
-  EXPECT_EQ(ItemsOf(*bar), (std::vector<Shown>{{"FileMenu", "&File", "", false}, {"EditMenu", "&Edit", "", false}}));
+  EXPECT_EQ(ItemsOf(*bar),
+            (std::vector<Shown>{{"FileMenu", "&File", "", false}, {"EditMenu", "&Edit", "", false}}));
   EXPECT_EQ(ItemsOf(*bar->Child("FileMenu")), (std::vector<Shown>{{"FileQuit", "Quit", "Cmd+Q", true}}));
   EXPECT_EQ(ItemsOf(*bar->Child("EditMenu")), (std::vector<Shown>{
-                                                   {"EditUndo", "&Undo", "Cmd+Z", false},
-                                                   {"UntitledMenu1", "-", "", false},
-                                                   {"EditCut", "Cu&t", "Cmd+X", false},
-                                                   {"EditCopy", "&Copy", "Cmd+C", false},
-                                                   {"EditPaste", "&Paste", "Cmd+V", false},
-                                                   {"EditClear", "Clear", "", false},
-                                                   {"UntitledMenu0", "-", "", false},
-                                                   {"EditSelectAll", "Select &All", "Cmd+A", false},
-                                               }));
+                                                  {"EditUndo", "&Undo", "Cmd+Z", false},
+                                                  {"UntitledMenu1", "-", "", false},
+                                                  {"EditCut", "Cu&t", "Cmd+X", false},
+                                                  {"EditCopy", "&Copy", "Cmd+C", false},
+                                                  {"EditPaste", "&Paste", "Cmd+V", false},
+                                                  {"EditClear", "Clear", "", false},
+                                                  {"UntitledMenu0", "-", "", false},
+                                                  {"EditSelectAll", "Select &All", "Cmd+A", false},
+                                              }));
   for (const auto& item : bar->Lookup_("EditMenu")->Children()) EXPECT_TRUE(item->AutoEnable());
   EXPECT_EQ(quorvane::MenuBar1(), bar) << "one menu bar for the whole run";
 }

@@ -51,7 +51,8 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   QTimer::singleShot(0, [&] {
     firstHandlerSawEmptyGlobals = thename.empty() && !iscreated;
     kv::Ref<class quorvane::Window1> window = quorvane::Window1();
-    EXPECT_EQ(kv::testing::TopLevelOf(*window)->windowTitle(), QString("Outil de génération de fiches poisson"));
+    EXPECT_EQ(kv::testing::TopLevelOf(*window)->windowTitle(),
+              QString("Outil de génération de fiches poisson"));
     EXPECT_EQ(kv::testing::ContentOf(*window)->size(), QSize(877, 626));
     menuBar = quorvane::MenuBar1::_implicitInstance.Shared();
     thename = "Betta.html";

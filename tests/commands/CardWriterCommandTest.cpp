@@ -42,19 +42,19 @@ std::string DifficultyRow(int selected) {
   return row;
 }
 
-using CardWriter = CommandFixture;
+using CardWriterCommand = CommandFixture;
 
-class GoldenCards;
+class CardWriterCommandGoldenCards;
 
 struct GoldenCase {
   const char* label;
-  void (*arrange)(GoldenCards&);
+  void (*arrange)(CardWriterCommandGoldenCards&);
   const char* golden;
   const char* cardName;
   const char* pictureReference;
 };
 
-class GoldenCards : public CardWriter, public ::testing::WithParamInterface<GoldenCase> {
+class CardWriterCommandGoldenCards : public CardWriterCommand, public ::testing::WithParamInterface<GoldenCase> {
  public:
   // The arrangements act on the window as a user would.
   void SetFishName(const std::string& name) { Field("np").Text(name); }
@@ -63,7 +63,7 @@ class GoldenCards : public CardWriter, public ::testing::WithParamInterface<Gold
   void ClickClear() { Click(kClear); }
 };
 
-TEST_P(GoldenCards, AreWrittenByteForByteIntoTheProgramsFolder) {
+TEST_P(CardWriterCommandGoldenCards, AreWrittenByteForByteIntoTheProgramsFolder) {
   const GoldenCase& c = GetParam();
   c.arrange(*this);
   Click(kWriteCard);
@@ -77,26 +77,26 @@ TEST_P(GoldenCards, AreWrittenByteForByteIntoTheProgramsFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , GoldenCards,
+    , CardWriterCommandGoldenCards,
     ::testing::Values(
-        GoldenCase{"RightAfterStart", [](GoldenCards&) {}, "cards/default-texts.html", "Titre de la fiche.html",
+        GoldenCase{"RightAfterStart", [](CardWriterCommandGoldenCards&) {}, "cards/default-texts.html", "Titre de la fiche.html",
                    "./imagedupoisson.jpg"},
         GoldenCase{"NameWithBlanksAndAccentPictureWithBlankDifficultyThree",
-                   [](GoldenCards& g) {
+                   [](CardWriterCommandGoldenCards& g) {
                      g.SetFishName("Betta splendens à queue");
                      g.SetPicture("mon betta.jpg");
                      g.ClickDifficultyThree();
                    },
                    "cards/betta-difficulty-3.html", "Betta splendens à queue.html", "./mon betta.jpg"},
         GoldenCase{"ClearedGivesStupide",
-                   [](GoldenCards& g) {
+                   [](CardWriterCommandGoldenCards& g) {
                      g.ClickClear();
                      g.SetPicture("poisson.jpg");
                    },
                    "cards/cleared.html", "stupide.html", "./poisson.jpg"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.label); });
 
-TEST_F(CardWriter, EveryRunPutsOneMoreDotSlashBeforeThePicture) {
+TEST_F(CardWriterCommand, EveryRunPutsOneMoreDotSlashBeforeThePicture) {
   for (const char* reference : {"./imagedupoisson.jpg", "././imagedupoisson.jpg"}) {
     SCOPED_TRACE(reference);
     Click(kWriteCard);
@@ -107,7 +107,7 @@ TEST_F(CardWriter, EveryRunPutsOneMoreDotSlashBeforeThePicture) {
   }
 }
 
-TEST_F(CardWriter, WritingAgainUnderOneNameLeavesOnlyTheSecondCard) {
+TEST_F(CardWriterCommand, WritingAgainUnderOneNameLeavesOnlyTheSecondCard) {
   Field("np").Text("");
   Click(kWriteCard);  // every default text but the name: a longer card
   ASSERT_GT(ReadBytes(programFolder / "stupide.html").size(), test::ReadFixture("cards/cleared.html").size());
@@ -119,7 +119,7 @@ TEST_F(CardWriter, WritingAgainUnderOneNameLeavesOnlyTheSecondCard) {
   EXPECT_EQ(dialogs.Messages(), (Strings{kCardWritten, kCardWritten}));
 }
 
-TEST_F(CardWriter, TheFirstSelectedDifficultyPicksTheLastLinesRow) {
+TEST_F(CardWriterCommand, TheFirstSelectedDifficultyPicksTheLastLinesRow) {
   Click(kWriteCard);
   const auto lastLine = [this] { return Lines(ReadBytes(programFolder / "Titre de la fiche.html")).at(28); };
   EXPECT_TRUE(lastLine().starts_with(DifficultyRow(0))) << "none selected";
@@ -132,7 +132,7 @@ TEST_F(CardWriter, TheFirstSelectedDifficultyPicksTheLastLinesRow) {
   }
 }
 
-TEST_F(CardWriter, TypedTextGoesInVerbatimALineBreakInsideItsLine) {
+TEST_F(CardWriterCommand, TypedTextGoesInVerbatimALineBreakInsideItsLine) {
   const std::string markup = R"(<b>Betta</b> & "co" &eacute;)";
   Field("ns").Text(markup);
   QWidget* zone = kv::testing::ViewOf(Field("zv"));
@@ -150,7 +150,7 @@ TEST_F(CardWriter, TypedTextGoesInVerbatimALineBreakInsideItsLine) {
 
 // A fish name may come from anyone's parameters file; it must not place the card
 // outside the program's folder.
-TEST_F(CardWriter, RefusesFishNamesThatLeaveTheProgramsFolder) {
+TEST_F(CardWriterCommand, RefusesFishNamesThatLeaveTheProgramsFolder) {
   const std::vector<std::string> names = {
       "../evil", "a/b", "/tmp/quorvane-absolu", "sous/", std::string("Betta\0splendens", 15)};
   const std::set<std::string> parentBefore = Entries(programFolder.parent_path());

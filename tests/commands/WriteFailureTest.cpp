@@ -25,12 +25,13 @@ enum class Place { NameTooLong, FolderGone, FolderThroughFile, DirectoryOfThatNa
 struct Arrangement {
   fs::path folder;
   std::string stem = "Betta";
-  std::string reason;
+  // The system's reason; none where the framework words it itself.
+  std::optional<std::string> reason;
   // The file that a successful write put there before the failure set in.
   std::optional<std::string> earlier;
 };
 
-class WriteFailures : public CommandFixture, public ::testing::WithParamInterface<std::tuple<Command, Place>> {
+class FileCommandWriteFailures : public CommandFixture, public ::testing::WithParamInterface<std::tuple<Command, Place>> {
  protected:
   Command command() const { return std::get<0>(GetParam()); }
 
@@ -63,8 +64,9 @@ class WriteFailures : public CommandFixture, public ::testing::WithParamInterfac
     if (!MountTmpfs(folder, options, &refusal)) GTEST_SKIP() << "cannot mount a tmpfs here: " << refusal;
   }
 
-  Arrangement Arrange(Place place) {
-    Arrangement a{programFolder};
+  // Leaves the place refusing writes; skips where this system cannot make it.
+  void Arrange(Place place, Arrangement& a) {
+    a.folder = programFolder;
     switch (place) {
       case Place::NameTooLong:
         a.stem = std::string(300, 'n');
@@ -82,7 +84,6 @@ class WriteFailures : public CommandFixture, public ::testing::WithParamInterfac
       case Place::DirectoryOfThatName:
         fs::create_directories(Target(a));
         WriteBytes(Target(a) / "dedans", "garde");
-        a.reason = std::strerror(EISDIR);
         break;
       case Place::ReadOnlyMount: {
         a.folder = programFolder / "lecture-seule";
@@ -91,7 +92,6 @@ class WriteFailures : public CommandFixture, public ::testing::WithParamInterfac
         WriteEarlier(a);
         std::string refusal;
         if (!RemountReadOnly(a.folder, &refusal)) GTEST_SKIP() << "cannot remount read-only: " << refusal;
-        a.reason = std::strerror(EROFS);
         break;
       }
       case Place::FullDisk:
@@ -103,12 +103,12 @@ class WriteFailures : public CommandFixture, public ::testing::WithParamInterfac
         a.reason = std::strerror(ENOSPC);
         break;
     }
-    return a;
   }
 };
 
-TEST_P(WriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing) {
-  const Arrangement a = Arrange(std::get<1>(GetParam()));
+TEST_P(FileCommandWriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing) {
+  Arrangement a;
+  Arrange(std::get<1>(GetParam()), a);
   if (IsSkipped() || HasFatalFailure()) return;
   CardTexts texts = test::DefaultTexts();
   texts[0] = a.stem;
@@ -121,11 +121,21 @@ TEST_P(WriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing) {
     Module1::iscreated = iscreated;
     const std::size_t shown = dialogs.Messages().size();
     Write(a);
-    EXPECT_EQ(MessagesSince(shown), Strings{CannotWriteMessage(Target(a), a.reason)});
+    const Strings messages = MessagesSince(shown);
+    ASSERT_EQ(messages.size(), 1u) << "the failure alone, and no success";
+    if (a.reason) {
+      EXPECT_EQ(messages[0], CannotWriteMessage(Target(a), *a.reason));
+    } else {
+      EXPECT_TRUE(IsCannotWriteMessage(messages[0], Target(a))) << messages[0];
+    }
     EXPECT_EQ(Module1::iscreated, iscreated);
     EXPECT_EQ(window->CardFieldTexts(), texts);
-    if (command() == Command::Card) EXPECT_EQ(Module1::thename, a.stem + ".html");
-    if (a.earlier) EXPECT_EQ(ReadBytes(Target(a)), *a.earlier);
+    if (command() == Command::Card) {
+      EXPECT_EQ(Module1::thename, a.stem + ".html");
+    }
+    if (a.earlier) {
+      EXPECT_EQ(ReadBytes(Target(a)), *a.earlier);
+    }
     EXPECT_EQ(Entries(a.folder), entries) << "a partial or temporary file was left behind";
   }
   if (std::get<1>(GetParam()) == Place::DirectoryOfThatName) {
@@ -141,7 +151,7 @@ std::string Name(const ::testing::TestParamInfo<std::tuple<Command, Place>>& inf
          kPlaces[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteFailures,
+INSTANTIATE_TEST_SUITE_P(, FileCommandWriteFailures,
                          ::testing::Combine(::testing::Values(Command::Card, Command::Save),
                                             ::testing::Values(Place::NameTooLong, Place::FolderGone,
                                                               Place::FolderThroughFile, Place::DirectoryOfThatName,

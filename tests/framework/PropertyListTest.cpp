@@ -48,7 +48,8 @@ TEST(PropertyList, EachKindSurvivesTheRoundTrip) {
 }
 
 TEST(PropertyList, EntriesAreNameBlankThenBigEndianValue) {
-  EXPECT_EQ(PropertyList().Integer("Width", 877).Bytes(), Concat("Width ", BytesOf({0x00, 0x00, 0x03, 0x6d})));
+  EXPECT_EQ(PropertyList().Integer("Width", 877).Bytes(),
+            Concat("Width ", BytesOf({0x00, 0x00, 0x03, 0x6d})));
   EXPECT_EQ(PropertyList().Integer("Index", -2147483647 - 1).Bytes(),
             Concat("Index ", BytesOf({0x80, 0x00, 0x00, 0x00})));
   EXPECT_EQ(PropertyList().Boolean("Visible", true).Bytes(), Concat("Visible ", BytesOf({0x01})));
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"NoValueAtAll", Concat("Width ", {})},
                       MalformedCase{"NoBlankAfterTheName", Concat("Width", {})},
                       MalformedCase{"TruncatedStringLength", Concat("Title ", BytesOf({0, 0}))},
-                      MalformedCase{"StringRunsPastTheEnd", Concat("Title ", BytesOf({0, 0, 0, 9, 'a', 'b'}))},
+                      MalformedCase{"StringRunsPastTheEnd",
+                                    Concat("Title ", BytesOf({0, 0, 0, 9, 'a', 'b'}))},
                       MalformedCase{"HugeStringLength", Concat("Title ", BytesOf({0xff, 0xff, 0xff, 0xff}))},
                       MalformedCase{"TruncatedColour", Concat("FillColor ", BytesOf({1, 2}))},
                       MalformedCase{"BooleanNeither0Nor1", Concat("Visible ", BytesOf({2}))},

@@ -128,7 +128,8 @@ TEST_F(WindowTest, AnErrorInAHandlerIsReportedOnceAndTheLoopGoesOn) {
   EXPECT_EQ(loop.exec(), 7) << "the loop ended by itself";
   EXPECT_EQ(ProbeWindow::clicks, 2);
   ASSERT_EQ(dialogs.Messages().size(), 2u) << "one report per failed click";
-  for (const std::string& message : dialogs.Messages()) EXPECT_NE(message.find("NilObjectException"), std::string::npos);
+  for (const std::string& message : dialogs.Messages())
+    EXPECT_NE(message.find("NilObjectException"), std::string::npos);
   EXPECT_TRUE(window->IsOpen());
 }
 
@@ -156,7 +157,8 @@ TEST_F(WindowTest, ControlsAreFoundByNameAndIndexAndAMissingOneIsNil) {
 
 TEST_F(WindowTest, AMalformedListChangesNothing) {
   kv::Ref<ProbeWindow> window = Probe();
-  std::vector<std::uint8_t> truncated = kv::PropertyList().String("Title", "Autre").Integer("Width", 500).Bytes();
+  std::vector<std::uint8_t> truncated =
+      kv::PropertyList().String("Title", "Autre").Integer("Width", 500).Bytes();
   truncated.pop_back();
   EXPECT_THROW(window->SetProperties_(truncated), kv::PropertyListException);
   EXPECT_EQ(window->StringProperty("Title"), "Sonde");
