@@ -54,7 +54,8 @@ struct GoldenCase {
   const char* pictureReference;
 };
 
-class CardWriterCommandGoldenCards : public CardWriterCommand, public ::testing::WithParamInterface<GoldenCase> {
+class CardWriterCommandGoldenCards : public CardWriterCommand,
+                                     public ::testing::WithParamInterface<GoldenCase> {
  public:
   // The arrangements act on the window as a user would.
   void SetFishName(const std::string& name) { Field("np").Text(name); }
@@ -78,22 +79,23 @@ TEST_P(CardWriterCommandGoldenCards, AreWrittenByteForByteIntoTheProgramsFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     , CardWriterCommandGoldenCards,
-    ::testing::Values(
-        GoldenCase{"RightAfterStart", [](CardWriterCommandGoldenCards&) {}, "cards/default-texts.html", "Titre de la fiche.html",
-                   "./imagedupoisson.jpg"},
-        GoldenCase{"NameWithBlanksAndAccentPictureWithBlankDifficultyThree",
-                   [](CardWriterCommandGoldenCards& g) {
-                     g.SetFishName("Betta splendens à queue");
-                     g.SetPicture("mon betta.jpg");
-                     g.ClickDifficultyThree();
-                   },
-                   "cards/betta-difficulty-3.html", "Betta splendens à queue.html", "./mon betta.jpg"},
-        GoldenCase{"ClearedGivesStupide",
-                   [](CardWriterCommandGoldenCards& g) {
-                     g.ClickClear();
-                     g.SetPicture("poisson.jpg");
-                   },
-                   "cards/cleared.html", "stupide.html", "./poisson.jpg"}),
+    ::testing::Values(GoldenCase{"RightAfterStart", [](CardWriterCommandGoldenCards&) {},
+                                 "cards/default-texts.html", "Titre de la fiche.html",
+                                 "./imagedupoisson.jpg"},
+                      GoldenCase{"NameWithBlanksAndAccentPictureWithBlankDifficultyThree",
+                                 [](CardWriterCommandGoldenCards& g) {
+                                   g.SetFishName("Betta splendens à queue");
+                                   g.SetPicture("mon betta.jpg");
+                                   g.ClickDifficultyThree();
+                                 },
+                                 "cards/betta-difficulty-3.html", "Betta splendens à queue.html",
+                                 "./mon betta.jpg"},
+                      GoldenCase{"ClearedGivesStupide",
+                                 [](CardWriterCommandGoldenCards& g) {
+                                   g.ClickClear();
+                                   g.SetPicture("poisson.jpg");
+                                 },
+                                 "cards/cleared.html", "stupide.html", "./poisson.jpg"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.label); });
 
 TEST_F(CardWriterCommand, EveryRunPutsOneMoreDotSlashBeforeThePicture) {
@@ -151,8 +153,8 @@ TEST_F(CardWriterCommand, TypedTextGoesInVerbatimALineBreakInsideItsLine) {
 // A fish name may come from anyone's parameters file; it must not place the card
 // outside the program's folder.
 TEST_F(CardWriterCommand, RefusesFishNamesThatLeaveTheProgramsFolder) {
-  const std::vector<std::string> names = {
-      "../evil", "a/b", "/tmp/quorvane-absolu", "sous/", std::string("Betta\0splendens", 15)};
+  const std::vector<std::string> names = {"../evil", "a/b", "/tmp/quorvane-absolu", "sous/",
+                                          std::string("Betta\0splendens", 15)};
   const std::set<std::string> parentBefore = Entries(programFolder.parent_path());
   for (const std::string& name : names) {
     for (bool iscreated : {false, true}) {
@@ -166,7 +168,8 @@ TEST_F(CardWriterCommand, RefusesFishNamesThatLeaveTheProgramsFolder) {
 
       const Strings messages = MessagesSince(shown);
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_TRUE(messages[0].starts_with("Impossible de créer la fiche « " + name + ".html »")) << messages[0];
+      EXPECT_TRUE(messages[0].starts_with("Impossible de créer la fiche « " + name + ".html »"))
+          << messages[0];
       EXPECT_EQ(Module1::iscreated, iscreated);
       EXPECT_EQ(Module1::thename, name + ".html");
       EXPECT_EQ(Field("fliename").Text(), "./betta.jpg");

@@ -84,8 +84,8 @@ void FillUp(const fs::path& folder) {
 }
 
 std::string CannotWriteMessage(const fs::path& file, const std::string& reason) {
-  return "Impossible d'écrire le fichier « " +
-         file.string() + " » : " + reason + ". Aucun fichier n'a été modifié.";
+  return "Impossible d'écrire le fichier « " + file.string() + " » : " + reason +
+         ". Aucun fichier n'a été modifié.";
 }
 
 bool IsCannotWriteMessage(const std::string& message, const fs::path& file) {

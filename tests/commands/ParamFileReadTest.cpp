@@ -20,8 +20,10 @@ using Kind = kv::testing::DialogRequest::Kind;
 constexpr const char* kSave = "BevelButton5";
 constexpr const char* kRead = "BevelButton6";
 constexpr const char* kNotAParamFile =
-    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des fichiers de "
-    "sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane la prochaine fois. "
+    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des fichiers "
+    "de "
+    "sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane la prochaine "
+    "fois. "
     "Ce dialogue va se fermer.";
 
 std::string LinesOf(const std::vector<std::string>& lines) {
@@ -55,8 +57,8 @@ TEST_F(ReadCommand, TakesOnlyNamesThatHoldSav) {
     bool read;
   };
   const std::vector<Case> cases = {
-      {"quorvane", false},  {"poisson.sav", true}, {"a.savings", true}, {"b.sav.sav", true},
-      {"x.sav.txt", true},  {"carte.save", true},  {"x.SAV", false},    {"x.SAV.sav", true},
+      {"quorvane", false}, {"poisson.sav", true}, {"a.savings", true}, {"b.sav.sav", true},
+      {"x.sav.txt", true}, {"carte.save", true},  {"x.SAV", false},    {"x.SAV.sav", true},
   };
   const fs::path folder = programFolder / "ailleurs";
   fs::create_directories(folder);

@@ -20,7 +20,27 @@ namespace fs = std::filesystem;
 enum class Command { Card, Save };
 
 // Places where the system refuses the write, even to root.
-enum class Place { NameTooLong, FolderGone, FolderThroughFile, DirectoryOfThatName, ReadOnlyMount, FullDisk };
+enum class Place {
+  NameTooLong,
+  FolderGone,
+  FolderThroughFile,
+  DirectoryOfThatName,
+  ReadOnlyMountNewFile,
+  ReadOnlyMount,
+  FullDisk
+};
+
+const char* NameOf(Command command) { return command == Command::Card ? "Card" : "Save"; }
+
+const char* NameOf(Place place) {
+  static constexpr const char* kNames[] = {
+      "NameTooLong",          "FolderGone",    "FolderThroughFile", "DirectoryOfThatName",
+      "ReadOnlyMountNewFile", "ReadOnlyMount", "FullDisk"};
+  return kNames[static_cast<int>(place)];
+}
+
+void PrintTo(Command command, std::ostream* out) { *out << NameOf(command); }
+void PrintTo(Place place, std::ostream* out) { *out << NameOf(place); }
 
 struct Arrangement {
   fs::path folder;
@@ -31,7 +51,8 @@ struct Arrangement {
   std::optional<std::string> earlier;
 };
 
-class FileCommandWriteFailures : public CommandFixture, public ::testing::WithParamInterface<std::tuple<Command, Place>> {
+class FileCommandWriteFailures : public CommandFixture,
+                                 public ::testing::WithParamInterface<std::tuple<Command, Place>> {
  protected:
   Command command() const { return std::get<0>(GetParam()); }
 
@@ -84,6 +105,11 @@ class FileCommandWriteFailures : public CommandFixture, public ::testing::WithPa
       case Place::DirectoryOfThatName:
         fs::create_directories(Target(a));
         WriteBytes(Target(a) / "dedans", "garde");
+        break;
+      case Place::ReadOnlyMountNewFile:
+        a.folder = programFolder / "lecture-seule";
+        MountOrSkip(a.folder, "ro,size=1m");
+        a.reason = std::strerror(EROFS);
         break;
       case Place::ReadOnlyMount: {
         a.folder = programFolder / "lecture-seule";
@@ -145,18 +171,16 @@ TEST_P(FileCommandWriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing
 }
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Command, Place>>& info) {
-  static constexpr const char* kPlaces[] = {"NameTooLong",         "FolderGone",    "FolderThroughFile",
-                                            "DirectoryOfThatName", "ReadOnlyMount", "FullDisk"};
-  return std::string(std::get<0>(info.param) == Command::Card ? "Card" : "Save") +
-         kPlaces[static_cast<int>(std::get<1>(info.param))];
+  return std::string(NameOf(std::get<0>(info.param))) + NameOf(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FileCommandWriteFailures,
-                         ::testing::Combine(::testing::Values(Command::Card, Command::Save),
-                                            ::testing::Values(Place::NameTooLong, Place::FolderGone,
-                                                              Place::FolderThroughFile, Place::DirectoryOfThatName,
-                                                              Place::ReadOnlyMount, Place::FullDisk)),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    , FileCommandWriteFailures,
+    ::testing::Combine(::testing::Values(Command::Card, Command::Save),
+                       ::testing::Values(Place::NameTooLong, Place::FolderGone, Place::FolderThroughFile,
+                                         Place::DirectoryOfThatName, Place::ReadOnlyMountNewFile,
+                                         Place::ReadOnlyMount, Place::FullDisk)),
+    Name);
 
 }  // namespace
 }  // namespace quorvane::testing

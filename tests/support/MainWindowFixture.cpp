@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 
 #include "app/Module1.h"
 #include "editor/MenuBar1.h"
@@ -13,8 +14,10 @@ namespace quorvane::testing {
 
 void MainWindowFixture::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  programFolder = std::filesystem::temp_directory_path() / "quorvane-tests" /
-                  (std::string(test->test_suite_name()) + "." + test->name());
+  // Parameterised tests have a "/" in their names: one folder per test all the same.
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  programFolder = std::filesystem::temp_directory_path() / "quorvane-tests" / name;
   std::filesystem::remove_all(programFolder);
   std::filesystem::create_directories(programFolder);
   kv::testing::SetProgramFolder(programFolder.string());
