@@ -11,8 +11,11 @@ readonly TIMEOUT=20 # seconds, for each wait
 # Controls of the main window: left top width height, in content coordinates.
 readonly CHOOSE_IMAGE_BUTTON=(698 68 160 22)
 readonly CLEAR_BUTTON=(752 590 49 22)
+readonly CREATE_CARD_BUTTON=(262 587 122 22)
 
 executable=${1:?usage: e2e.sh <quorvane executable>}
+# Cards go into the folder that holds the application folder Quorvane/.
+program_folder=$(cd "$(dirname "$executable")/../.." && pwd)
 work=$(mktemp -d)
 pid=""
 main=""
@@ -25,6 +28,8 @@ fail() {
   echo "FAIL: $*"
   echo "--- windows seen:"
   xwininfo -root -tree
+  local focus
+  if focus=$(xdotool getwindowfocus 2>/dev/null); then printf -- '--- focus: 0x%x\n' "$focus"; else echo "--- focus: none"; fi
   if command -v import >/dev/null; then
     import -window root "$PWD/e2e-failure.png" && echo "--- screen saved to $PWD/e2e-failure.png"
   fi
@@ -141,6 +146,27 @@ cancel_image_choice() {
   pass "image choice cancelled and reported"
 }
 
+# Clicks "Créer la fiche html", acknowledges its message and checks the card
+# $1 that it wrote for the texts $2... (a card has 29 lines).
+write_card() {
+  local card="$program_folder/$1"
+  shift
+  rm -f "$card"
+  click_control "${CREATE_CARD_BUTTON[@]}"
+  local box
+  wait_for_window box "Quorvane"
+  press_keys "$box" Return
+  wait_for_window_gone "$box" "Quorvane"
+  [[ -f $card ]] || fail "no card at $card"
+  (($(wc -l <"$card") == 29)) || fail "$card does not have 29 lines"
+  local text
+  for text in "$@"; do
+    grep -qF -- "$text" "$card" || fail "$card lacks \"$text\""
+  done
+  rm -f "$card"
+  pass "card $(basename "$card") written"
+}
+
 clear_card() {
   click_control "${CLEAR_BUTTON[@]}"
   pass "Clear clicked"
@@ -154,7 +180,12 @@ quit_from_keyboard() {
 
 [[ -x $executable ]] || fail "no executable at $executable"
 start_program
+# The twenty fields, the picture field and the difficulty group are all read.
+write_card "Titre de la fiche.html" "Titre de la fiche" "Genre et espèce" "Falls bekannt" \
+  "Nombre d'années" "Détails scabreux autorisés!" 'SRC=./imagedupoisson.jpg ' 'VALUE="3" CHECKED>'
 cancel_image_choice
 clear_card
+# Clear emptied the fish name, so the card is "stupide.html".
+write_card "stupide.html" 'SRC=././imagedupoisson.jpg '
 quit_from_keyboard
 echo "PASS: end-to-end run of $executable"
