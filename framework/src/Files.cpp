@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QSaveFile>
-#include <algorithm>
+#include <utility>
 
 #include "Native.h"
 #include "Seam.h"
@@ -65,26 +64,7 @@ Ref<TextInputStream> FolderItem::OpenAsTextFile(std::string* reason) const {
   return New<TextInputStream>(bytes.toStdString());
 }
 
-Ref<Picture> FolderItem::OpenAsPicture() const {
-  auto native = std::make_unique<Picture::Native>();
-  if (!native->image.load(ToQt(path_.string()))) return nullptr;
-  return New<Picture>(std::move(native));
-}
-
-std::string TextInputStream::ReadLine() {
-  if (EndOfFile()) return {};
-  std::size_t end = content_.find('\n', position_);
-  if (end == std::string::npos) end = content_.size();
-  std::string line = content_.substr(position_, end - position_);
-  position_ = std::min(end + 1, content_.size());
-  return line;
-}
-
-std::string TextInputStream::ReadAll() {
-  std::string rest = content_.substr(std::min(position_, content_.size()));
-  position_ = content_.size();
-  return rest;
-}
+std::string TextInputStream::ReadAll() { return std::exchange(content_, {}); }
 
 Ref<FolderItem> ExecutableFolder_() {
   return New<FolderItem>(fs::path(FromQt(QCoreApplication::applicationDirPath())));
@@ -104,7 +84,5 @@ Ref<FolderItem> GetFolderItem(std::string_view path) {
 
 Picture::Picture(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 Picture::~Picture() = default;
-int Picture::Width() const { return native_->image.width(); }
-int Picture::Height() const { return native_->image.height(); }
 
 }  // namespace kv

@@ -10,7 +10,6 @@
 
 namespace kv {
 
-class Picture;
 class TextInputStream;
 
 // A place in the file system, which may or may not exist.
@@ -30,26 +29,20 @@ class KV_EXPORT FolderItem : public Object {
   std::optional<std::string> SaveText(std::string_view content) const;
   // The whole file, read at once; nil when it cannot be read (reason set).
   Ref<TextInputStream> OpenAsTextFile(std::string* reason = nullptr) const;
-  // The picture in the file, or nil when it is missing or no readable picture.
-  Ref<Picture> OpenAsPicture() const;
 
  private:
   std::filesystem::path path_;
 };
 
-// Lines of a text file; only the line feed ends a line.
+// The text of a file, read whole when it was opened.
 class KV_EXPORT TextInputStream : public Object {
  public:
   explicit TextInputStream(std::string content) : content_(std::move(content)) {}
-  // The next line without its terminator; the empty text past the end.
-  std::string ReadLine();
   std::string ReadAll();
-  bool EndOfFile() const { return position_ >= content_.size(); }
   void Close() {}
 
  private:
   std::string content_;
-  std::size_t position_ = 0;
 };
 
 // "" is the folder in which the program was placed (the one that holds the

@@ -7,14 +7,12 @@
 
 namespace kv {
 
-// A picture read from a file (FolderItem::OpenAsPicture).
+// A picture, shown as a window's backdrop.
 class KV_EXPORT Picture : public Object {
  public:
   struct Native;
   explicit Picture(std::unique_ptr<Native> native);
   ~Picture() override;
-  int Width() const;
-  int Height() const;
   Native& Native_() const { return *native_; }
 
  private:
