@@ -13,6 +13,8 @@ inline constexpr const char* kCardWritten =
     "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Quorvane";
 inline constexpr const char* kNoFileChosen = "Aucun fichier sélectionné!";
 inline constexpr const char* kReadDone = "Lecture des données terminées";
+inline constexpr const char* kSave = "BevelButton5";
+inline constexpr const char* kRead = "BevelButton6";
 
 using Strings = std::vector<std::string>;
 

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = kv::testing::DialogRequest::Kind;
 
-constexpr const char* kSave = "BevelButton5";
-constexpr const char* kRead = "BevelButton6";
 constexpr const char* kNotAParamFile =
     "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des fichiers "
     "de "

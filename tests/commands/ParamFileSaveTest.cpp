@@ -12,9 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = kv::testing::DialogRequest::Kind;
 
-constexpr const char* kSave = "BevelButton5";
-constexpr const char* kRead = "BevelButton6";
-
 // Twenty lines, each ended by a line feed.
 std::string ParamFileOf(const CardTexts& texts) {
   std::string content;
