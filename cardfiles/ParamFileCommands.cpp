@@ -22,10 +22,8 @@ void Window1::BevelButton6_Action(kv::Control&) {
   if (!IsParamFileName(chosen->Name())) {
     kv::MsgBox(
         "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des "
-        "fichiers de "
-        "sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane la prochaine "
-        "fois. "
-        "Ce dialogue va se fermer.");
+        "fichiers de sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane "
+        "la prochaine fois. Ce dialogue va se fermer.");
     return;
   }
   std::string reason;

@@ -17,10 +17,6 @@ void EditorFixture::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(top));
 }
 
-QWidget* EditorFixture::View(std::string_view name) const {
-  return kv::testing::ViewOf(*window->ControlNamed(name));
-}
-
 std::string EditorFixture::FocusedControl() const {
   QWidget* focused = QApplication::focusWidget();
   if (focused == nullptr) return "";
@@ -29,12 +25,6 @@ std::string EditorFixture::FocusedControl() const {
     if (view != nullptr && (view == focused || view->isAncestorOf(focused))) return control->Name();
   }
   return "(not a control)";
-}
-
-void EditorFixture::ClickInto(std::string_view name) const {
-  QWidget* view = View(name);
-  ASSERT_NE(view, nullptr) << name;
-  QTest::mouseClick(view, Qt::LeftButton);
 }
 
 namespace {

@@ -14,12 +14,8 @@ class EditorFixture : public MainWindowFixture {
  protected:
   void SetUp() override;
 
-  // The view of the control of that name outside any control array.
-  QWidget* View(std::string_view name) const;
   // The name of the control that holds the keyboard focus; empty when none does.
   std::string FocusedControl() const;
-  // Clicks into the control, as a user gives a field the focus.
-  void ClickInto(std::string_view name) const;
 
   // Keys typed at the widget that has the focus.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

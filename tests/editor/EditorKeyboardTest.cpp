@@ -20,7 +20,7 @@ const std::vector<std::string> kTabOrder = {"np",  "ns",    "nf",   "nd",   "dsc
 bool IsBevelButton(const std::string& name) { return name.starts_with("BevelButton"); }
 
 TEST_F(EditorKeyboard, TabWalksTheFieldsFromNpToFliename) {
-  ClickInto("np");
+  Click("np");
   std::vector<std::string> visited = {FocusedControl()};
   while (visited.size() < kTabOrder.size()) {
     Press(Qt::Key_Tab);
@@ -31,7 +31,7 @@ TEST_F(EditorKeyboard, TabWalksTheFieldsFromNpToFliename) {
 
 TEST_F(EditorKeyboard, NoBevelButtonEverTakesTheFocus) {
   // A whole round of Tab, back to np, stops at no button.
-  ClickInto("np");
+  Click("np");
   std::set<std::string> visited;
   for (std::size_t step = 0; step <= window->Controls().size(); ++step) {
     Press(Qt::Key_Tab);
@@ -44,7 +44,7 @@ TEST_F(EditorKeyboard, NoBevelButtonEverTakesTheFocus) {
   // Nor does a click: the field keeps the focus through Clear and the picture choice.
   dialogs.AnswerNextFileDialog(std::nullopt);
   for (const char* button : {"BevelButton9", "BevelButton2"}) {
-    ClickInto("np");
+    Click("np");
     Click(button);
     EXPECT_EQ(FocusedControl(), "np") << "after a click on " << button;
   }
@@ -56,7 +56,7 @@ TEST_F(EditorKeyboard, NoBevelButtonEverTakesTheFocus) {
 }
 
 TEST_F(EditorKeyboard, TypingReplacesTheSelectionOfACardField) {
-  ClickInto("np");
+  Click("np");
   Press(Qt::Key_A, Qt::ControlModifier);
   Type(QString::fromUtf8("Betta à queue"));
   EXPECT_EQ(Field("np").Text(), "Betta \xC3\xA0 queue");
@@ -73,7 +73,7 @@ TEST_F(EditorKeyboard, ReturnInAMultiLineFieldAddsACarriageReturnToItsText) {
   for (const MultilineCase& c : kMultilineFields) {
     SCOPED_TRACE(c.field);
     const std::string before = Field(c.field).Text();
-    ClickInto(c.field);
+    Click(c.field);
     Press(Qt::Key_End, Qt::ControlModifier);
     Press(Qt::Key_Return);
     Type("x");
@@ -85,7 +85,7 @@ TEST_F(EditorKeyboard, ReturnInAMultiLineFieldAddsACarriageReturnToItsText) {
 TEST_F(EditorKeyboard, AMultiLineFieldScrollsOnceItsTextOutgrowsIt) {
   auto* area = qobject_cast<QAbstractScrollArea*>(View("zv"));
   ASSERT_NE(area, nullptr);
-  ClickInto("zv");
+  Click("zv");
   EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
   for (int line = 0; line < 10; ++line) Press(Qt::Key_Return);
   EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
@@ -95,7 +95,7 @@ TEST_F(EditorKeyboard, TabInAMultiLineFieldMovesOnAndAddsNothing) {
   for (const MultilineCase& c : kMultilineFields) {
     SCOPED_TRACE(c.field);
     const std::string before = Field(c.field).Text();
-    ClickInto(c.field);
+    Click(c.field);
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusedControl(), c.next);
     EXPECT_EQ(Field(c.field).Text(), before);
@@ -120,7 +120,7 @@ TEST_F(EditorKeyboard, LineBreaksReadBackAsCarriageReturns) {
 
 TEST_F(EditorKeyboard, FlienameTakesTheFocusButNeitherTypingNorPasting) {
   Field("fliename").Text("betta.jpg");
-  ClickInto("fliename");
+  Click("fliename");
   EXPECT_EQ(FocusedControl(), "fliename");
   Clipboard(QString::fromUtf8("collé.jpg"));
   Type("abc");
@@ -137,7 +137,7 @@ TEST_F(EditorKeyboard, FlienameTakesTheFocusButNeitherTypingNorPasting) {
 
 TEST_F(EditorKeyboard, FlienameTextCanBeSelectedAndCopied) {
   Field("fliename").Text("betta.jpg");
-  ClickInto("fliename");
+  Click("fliename");
   Clipboard("avant");
   Press(Qt::Key_A, Qt::ControlModifier);
   auto* line = qobject_cast<QLineEdit*>(View("fliename"));

@@ -33,7 +33,7 @@ class EditorMenu : public EditorFixture {
   // The field holds the text, has the focus and all its text selected.
   void SelectAllOf(const char* field, const std::string& text) {
     Field(field).Text(text);
-    ClickInto(field);
+    Click(field);
     QWidget* view = View(field);
     if (auto* line = qobject_cast<QLineEdit*>(view))
       line->selectAll();

@@ -35,9 +35,13 @@ void MainWindowFixture::TearDown() {
   std::filesystem::remove_all(programFolder);
 }
 
-void MainWindowFixture::Click(std::string_view buttonName) const {
-  QWidget* view = kv::testing::ViewOf(*window->ControlNamed(buttonName));
-  ASSERT_NE(view, nullptr) << buttonName;
+QWidget* MainWindowFixture::View(std::string_view name) const {
+  return kv::testing::ViewOf(*window->ControlNamed(name));
+}
+
+void MainWindowFixture::Click(std::string_view name) const {
+  QWidget* view = View(name);
+  ASSERT_NE(view, nullptr) << name;
   QTest::mouseClick(view, Qt::LeftButton);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <filesystem>
 #include <string>
 
@@ -22,8 +23,10 @@ class MainWindowFixture : public ::testing::Test {
   kv::RadioButton& Difficulty(int index) const {
     return *window->ControlNamed<kv::RadioButton>("diffchoice", index);
   }
-  // Clicks the button of that name as a user would.
-  void Click(std::string_view buttonName) const;
+  // The view of the control of that name outside any control array.
+  QWidget* View(std::string_view name) const;
+  // Clicks the control of that name as a user would (a button, or a field to focus it).
+  void Click(std::string_view name) const;
   // Lets queued events (deferred deletions, timers due now) run.
   static void ProcessEvents();
 
