@@ -4,10 +4,11 @@
 #include <exception>
 
 #include "app/App.h"
-#include "app/Module1.h"
-#include "editor/MenuBar1.h"
-#include "editor/Window1.h"
+#include "app/Words.h"
 #include "kv/Runtime.h"
+#include "windows/shared/Module1.h"
+#include "windows/window1/MenuBar1.h"
+#include "windows/window1/Window1.h"
 
 namespace quorvane {
 namespace {
@@ -29,6 +30,7 @@ int percent_main() {
 }
 
 void percent_initialize() {
+  kv::DescribeProgram(Words());
   kv::RegisterPlatformClasses();
   for (const kv::ClassDescription& description : std::to_array<kv::ClassDescription>({
            {"App", "Application"},

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvane and runs every test: the normal
 # build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the formatting check.
+# with the layer check first and the formatting check last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+scripts/check-layers.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"

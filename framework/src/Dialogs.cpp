@@ -6,6 +6,7 @@
 
 #include "Native.h"
 #include "Seam.h"
+#include "kv/Runtime.h"
 
 namespace kv {
 namespace {
@@ -44,7 +45,7 @@ Ref<FolderItem> RunFileDialog(Kind kind, const std::string& title, const Ref<Fol
 
 void MsgBox(std::string_view text) {
   if (AnswerFromTestSeam({Kind::Message, std::string(text), {}, {}})) return;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvane"), ToQt(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::NoIcon, ToQt(DescribedProgram().name), ToQt(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }

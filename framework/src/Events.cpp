@@ -3,6 +3,7 @@
 
 #include "Native.h"
 #include "kv/Dialogs.h"
+#include "kv/Runtime.h"
 
 namespace kv {
 
@@ -11,8 +12,7 @@ void RunAsEvent(const std::function<void()>& body) {
     body();
   } catch (const std::exception& error) {
     // A failed command must not end the program and take the unsaved card with it.
-    MsgBox("Une erreur inattendue a interrompu la commande : " + ErrorName(error) + " (" + error.what() +
-           "). Vos données sont toujours dans la fenêtre.");
+    MsgBox(DescribedProgram().commandFailed(error));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "Native.h"
@@ -29,36 +31,45 @@ bool FolderItem::Exists() const {
   return fs::exists(path_, ignored);
 }
 
-std::optional<std::string> FolderItem::SaveText(std::string_view content) const {
+namespace {
+
+// Taken right after the call that failed, while errno still tells why.
+FileError FailureOf(const QFileDevice& file) { return {errno, FromQt(file.errorString())}; }
+
+}  // namespace
+
+std::optional<FileError> FolderItem::SaveText(std::string_view content) const {
   QSaveFile file(ToQt(path_.string()));
-  if (!file.open(QIODevice::WriteOnly)) return FromQt(file.errorString());
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return FailureOf(file);
   // Flushed here: commit() renames even when its own final flush fails (a full
   // disk), which would replace the file with a truncated one.
   if (file.write(content.data(), static_cast<qint64>(content.size())) !=
           static_cast<qint64>(content.size()) ||
       !file.flush()) {
-    std::string reason = FromQt(file.errorString());
+    FileError failure = FailureOf(file);
     file.cancelWriting();
-    return reason;
+    return failure;
   }
-  if (!file.commit()) return FromQt(file.errorString());
+  if (!file.commit()) return FailureOf(file);
   return std::nullopt;
 }
 
-Ref<TextInputStream> FolderItem::OpenAsTextFile(std::string* reason) const {
+Ref<TextInputStream> FolderItem::OpenAsTextFile(FileError* error) const {
   QFile file(ToQt(path_.string()));
   std::error_code ignored;
   if (fs::is_directory(path_, ignored)) {
-    if (reason != nullptr) *reason = "c'est un dossier";
+    if (error != nullptr) *error = {EISDIR, std::strerror(EISDIR)};
     return nullptr;
   }
+  errno = 0;
   if (!file.open(QIODevice::ReadOnly)) {
-    if (reason != nullptr) *reason = FromQt(file.errorString());
+    if (error != nullptr) *error = FailureOf(file);
     return nullptr;
   }
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    if (reason != nullptr) *reason = FromQt(file.errorString());
+    if (error != nullptr) *error = FailureOf(file);
     return nullptr;
   }
   return New<TextInputStream>(bytes.toStdString());
@@ -75,7 +86,8 @@ Ref<FolderItem> GetFolderItem(std::string_view path) {
   if (auto folder = ProgramFolderFromTestSeam()) {
     programFolder = *folder;
   } else {
-    // The executable lies in Quorvane/bin; the program's folder holds Quorvane/.
+    // The executable's folder lies in the application's folder, which lies in
+    // the folder in which the program was placed.
     programFolder = ExecutableFolder_()->Path().parent_path().parent_path();
   }
   if (path.empty()) return New<FolderItem>(programFolder);

@@ -12,8 +12,11 @@
 namespace kv {
 namespace {
 
+std::string PlainReport(const std::exception& error) { return ErrorName(error) + ": " + error.what(); }
+
 struct RuntimeState {
-  std::string programPath = "quorvane";
+  std::string programPath = "program";
+  ProgramWords words{"", &PlainReport, &PlainReport};
   std::unique_ptr<QApplication> application;
   std::vector<ClassDescription> classes;
   Ref<Application> appObject;
@@ -36,6 +39,15 @@ char* qtArguments[2] = {nullptr, nullptr};
 void RecordProcessArguments(int argc, char** argv) {
   if (argc > 0 && argv[0] != nullptr) State().programPath = argv[0];
 }
+
+void DescribeProgram(ProgramWords words) {
+  ProgramWords& kept = State().words;
+  kept.name = std::move(words.name);
+  if (words.commandFailed) kept.commandFailed = std::move(words.commandFailed);
+  if (words.unhandled) kept.unhandled = std::move(words.unhandled);
+}
+
+const ProgramWords& DescribedProgram() { return State().words; }
 
 void RuntimeInit() {
   RuntimeState& state = State();
@@ -113,8 +125,7 @@ void Quit(int code) {
 void UnhandledException_(const std::exception& error) {
   State().exitCode = 1;
   State().quitRequested = true;
-  MsgBox("Erreur non traitée : " + ErrorName(error) + " (" + error.what() +
-         "). Le programme va se terminer.");
+  MsgBox(State().words.unhandled(error));
 }
 
 void ReleaseFrameworkGlobals() {

@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "app/Module1.h"
 #include "app/Startup.h"
-#include "editor/MenuBar1.h"
-#include "editor/Window1.h"
+#include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
 #include "kv/testing/Native.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/shared/Module1.h"
+#include "windows/window1/MenuBar1.h"
+#include "windows/window1/Window1.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
     EXPECT_EQ(kv::testing::TopLevelOf(*window)->windowTitle(),
               QString("Outil de génération de fiches poisson"));
     EXPECT_EQ(kv::testing::ContentOf(*window)->size(), QSize(877, 626));
-    menuBar = quorvane::MenuBar1::_implicitInstance.Shared();
+    menuBar = quorvane::MenuBar1().Shared();
     thename = "Betta.html";
     // The framework's windows are released before the program's globals.
     QObject::connect(kv::testing::TopLevelOf(*window), &QObject::destroyed, [&] {
-      windowsWentFirst = !quorvane::MenuBar1::_implicitInstance.IsNil() && thename == "Betta.html";
+      windowsWentFirst = !kv::GetImplicitObject_("MenuBar1").IsNil() && thename == "Betta.html";
     });
     GetParam().quit(*window);
     quitRan = true;
@@ -71,7 +72,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   EXPECT_TRUE(firstHandlerSawEmptyGlobals);
   EXPECT_TRUE(windowsWentFirst);
   EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
-  EXPECT_TRUE(quorvane::MenuBar1::_implicitInstance.IsNil());
+  EXPECT_TRUE(kv::GetImplicitObject_("MenuBar1").IsNil());
   EXPECT_TRUE(menuBar.expired()) << "the menu bar is gone with its last reference";
   EXPECT_TRUE(thename.empty());
   EXPECT_TRUE(dialogs.Messages().empty()) << "quitting asks nothing";

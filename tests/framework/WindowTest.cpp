@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kv/Controls.h"
+#include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
 #include "kv/Window.h"
 #include "kv/testing/Native.h"

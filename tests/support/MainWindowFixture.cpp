@@ -4,9 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/Module1.h"
-#include "editor/MenuBar1.h"
-#include "kv/Runtime.h"
+#include "app/Startup.h"
 #include "kv/testing/Native.h"
 #include "kv/testing/Seam.h"
 
@@ -21,16 +19,15 @@ void MainWindowFixture::SetUp() {
   std::filesystem::remove_all(programFolder);
   std::filesystem::create_directories(programFolder);
   kv::testing::SetProgramFolder(programFolder.string());
-  Module1::thename.clear();
-  Module1::iscreated = false;
+  // Set up and ended as the program does: every test starts from a clean run.
+  percent_initialize();
   window = quorvane::Window1();
   ASSERT_FALSE(window.IsNil());
 }
 
 void MainWindowFixture::TearDown() {
   window.Release();
-  kv::ReleaseFrameworkGlobals();
-  MenuBar1::_implicitInstance_Exit();
+  percent_finalize();
   kv::testing::SetProgramFolder("");
   std::filesystem::remove_all(programFolder);
 }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/Window1.h"
 #include "kv/Controls.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "windows/window1/Window1.h"
 
 namespace quorvane::testing {
 

@@ -12,6 +12,13 @@ namespace kv {
 
 class TextInputStream;
 
+// Why a file could not be read or written: the system's error number (0 when
+// the system gave none) and the system's own wording of it.
+struct FileError {
+  int number = 0;
+  std::string text;
+};
+
 // A place in the file system, which may or may not exist.
 class KV_EXPORT FolderItem : public Object {
  public:
@@ -25,10 +32,10 @@ class KV_EXPORT FolderItem : public Object {
   const std::filesystem::path& Path() const { return path_; }
 
   // Replaces the file with these bytes, all or nothing: an existing file is
-  // only ever replaced by a complete one. Gives the system's reason on failure.
-  std::optional<std::string> SaveText(std::string_view content) const;
-  // The whole file, read at once; nil when it cannot be read (reason set).
-  Ref<TextInputStream> OpenAsTextFile(std::string* reason = nullptr) const;
+  // only ever replaced by a complete one. Gives the reason on failure.
+  std::optional<FileError> SaveText(std::string_view content) const;
+  // The whole file, read at once; nil when it cannot be read (error set).
+  Ref<TextInputStream> OpenAsTextFile(FileError* error = nullptr) const;
 
  private:
   std::filesystem::path path_;
@@ -45,8 +52,9 @@ class KV_EXPORT TextInputStream : public Object {
   std::string content_;
 };
 
-// "" is the folder in which the program was placed (the one that holds the
-// application folder Quorvane/); any other path is an item of that folder.
+// "" is the folder in which the program was placed: the one that holds the
+// application's folder, which in turn holds the executable's folder. Any other
+// path is an item of that folder.
 KV_EXPORT Ref<FolderItem> GetFolderItem(std::string_view path);
 // The folder that holds the running executable.
 KV_EXPORT Ref<FolderItem> ExecutableFolder_();

@@ -15,6 +15,19 @@ class Application;
 // The process entry hands its arguments over before anything else runs.
 KV_EXPORT void RecordProcessArguments(int argc, char** argv);
 
+// What the framework shows of its own, in the program's words.
+struct ProgramWords {
+  std::string name;  // the title of every message box
+  // The reports of an error that escaped a command (the loop goes on) and of
+  // one that reached the start-up routine's catch-all (the program ends).
+  std::function<std::string(const std::exception& error)> commandFailed;
+  std::function<std::string(const std::exception& error)> unhandled;
+};
+// The program hands its words over while it describes itself at start-up;
+// until then the framework names errors in plain developer's terms.
+KV_EXPORT void DescribeProgram(ProgramWords words);
+KV_EXPORT const ProgramWords& DescribedProgram();
+
 KV_EXPORT void RuntimeInit();
 // Ends the framework; the result is the process's exit status.
 KV_EXPORT int RuntimeExit();

@@ -88,14 +88,4 @@ class KV_EXPORT Window : public Component {
 // The open window whose class has this full name, or nil.
 KV_EXPORT Ref<Window> GetImplicitWindow_(std::string_view fullClassName);
 
-// The accessor of a window class: the open window of that class, or a new one
-// after its construction events have run.
-template <class W>
-Ref<W> ImplicitInstance(std::string_view fullClassName) {
-  if (Ref<W> open = GetImplicitWindow_(fullClassName).template As<W>()) return open;
-  Ref<W> window = kv::New<W>();
-  window->Constructor();
-  return window;
-}
-
 }  // namespace kv

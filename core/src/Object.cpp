@@ -1,0 +1,7 @@
+#include "kv/Object.h"
+
+namespace kv {
+
+Object::~Object() = default;
+
+}  // namespace kv

@@ -1,0 +1,160 @@
+#include "kv/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kv/Controls.h"
+#include "kv/ImplicitInstance.h"
+#include "kv/Runtime.h"
+#include "kv/testing/Native.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names NamesOf(const kv::PropertyList& list) {
+  Names names;
+  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes())) names.push_back(property.name);
+  return names;
+}
+
+const Names kOpening = {"Name",     "Index",   "Left",      "Top",        "Width",        "Height",
+                        "LockLeft", "LockTop", "LockRight", "LockBottom", "TabPanelIndex"};
+
+Names Opening(const Names& rest) {
+  Names names = kOpening;
+  names.insert(names.end(), rest.begin(), rest.end());
+  return names;
+}
+
+struct KindCase {
+  const char* kind;
+  kv::ControlForm form;
+  Names entries;
+};
+
+// Each kind's list names its entries in that kind's one fixed order.
+TEST(Forms, EachKindWritesItsEntriesInItsOwnOrder) {
+  const std::vector<KindCase> cases = {
+      {"Rectangle", kv::RectangleForm{.name = "r"},
+       Opening({"Visible", "HelpTag", "AutoDeactivate", "Enabled", "FillColor", "BorderWidth", "TopLeftColor",
+                "BottomRightColor", "InitialParent"})},
+      {"BevelButton", kv::BevelButtonForm{.name = "b"},
+       Opening({"TabIndex",       "TabStop",   "InitialParent", "Visible",      "HelpTag",
+                "AutoDeactivate", "Enabled",   "Caption",       "CaptionAlign", "CaptionPlacement",
+                "CaptionDelta",   "IconAlign", "IconDX",        "IconDY",       "Bevel",
+                "HasMenu",        "Value",     "MenuValue",     "ButtonType",   "AcceptFocus",
+                "TextFont",       "TextSize",  "Bold",          "Italic",       "Underline"})},
+      {"RadioButton", kv::RadioButtonForm{.name = "d"},
+       Opening({"TabIndex", "TabStop", "Caption", "Enabled", "Visible", "HelpTag", "AutoDeactivate",
+                "TextFont", "TextSize", "Bold", "Italic", "Underline", "Value", "InitialParent"})},
+      {"EditField", kv::EditFieldForm{.name = "e"},
+       Opening({"TabIndex",          "TabStop",   "Border",     "Multiline",    "ScrollbarHorizontal",
+                "ScrollbarVertical", "Styled",    "Password",   "UseFocusRing", "TextColor",
+                "BackColor",         "Enabled",   "Format",     "Visible",      "HelpTag",
+                "AutoDeactivate",    "TextFont",  "TextSize",   "Bold",         "Italic",
+                "Underline",         "Text",      "Mask",       "ReadOnly",     "LimitText",
+                "AcceptTabs",        "Alignment", "DataSource", "DataField",    "InitialParent"})},
+      {"StaticText", kv::StaticTextForm{.name = "s"},
+       Opening({"TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "HelpTag",
+                "AutoDeactivate", "TextFont", "TextSize", "Bold", "Italic", "Underline", "DataSource",
+                "DataField", "InitialParent"})},
+  };
+  for (const KindCase& c : cases) EXPECT_EQ(NamesOf(kv::PropertiesOf(c.form)), c.entries) << c.kind;
+  EXPECT_EQ(
+      NamesOf(kv::PropertiesOf(kv::WindowForm{})),
+      (Names{"Placement",      "Width",          "Height",         "MinWidth",     "MinHeight",  "MaxWidth",
+             "MaxHeight",      "Frame",          "Composite",      "HasBackColor", "BackColor",  "Title",
+             "Visible",        "FullScreen",     "MenuBarVisible", "CloseButton",  "Resizeable", "LiveResize",
+             "MaximizeButton", "MinimizeButton", "MacProcID"}));
+}
+
+TEST(Forms, AFormCarriesWhatItNamesAndTheKindsDefaultsForTheRest) {
+  const std::vector<kv::Property> properties = kv::DecodePropertyList(
+      kv::PropertiesOf(kv::EditFieldForm{.name = "np", .place = {1, 2, 3, 4}, .text = "Titre", .tabIndex = 7})
+          .Bytes());
+  const std::vector<kv::Property> expected = {
+      {"Name", "np"},
+      {"Index", kv::kNoIndex},
+      {"Left", 1},
+      {"Top", 2},
+      {"Width", 3},
+      {"Height", 4},
+      {"TabIndex", 7},
+      {"Border", true},
+      {"TextColor", kv::kBlack},
+      {"BackColor", kv::kWhite},
+      {"Enabled", true},
+      {"Visible", true},
+      {"TextFont", std::string("System")},
+      {"TextSize", 0},
+      {"Text", std::string("Titre")},
+      {"ReadOnly", false},
+      {"LimitText", 0},
+      {"InitialParent", std::string()},
+  };
+  for (const kv::Property& want : expected) {
+    auto found = std::find_if(properties.begin(), properties.end(),
+                              [&](const kv::Property& p) { return p.name == want.name; });
+    ASSERT_NE(found, properties.end()) << want.name;
+    EXPECT_EQ(found->value, want.value) << want.name;
+  }
+}
+
+// A window declared as data: a rectangle holding a button of the window's own
+// class, and one member of a control array.
+class FormWindow : public kv::Window {
+ public:
+  FormWindow() : kv::Window("FormWindow.FormWindow") {}
+
+  class Numbered : public kv::RadioButton {
+   public:
+    void Constructor(std::int32_t index) {
+      constructedWith = index;
+      Index(index);
+      RectControl::Constructor();
+    }
+    std::int32_t constructedWith = -1;
+  };
+
+  void Clicked(kv::Control& me) { clicked.push_back(me.Name() + "/" + std::to_string(me.Index())); }
+  std::vector<std::string> clicked;
+
+ protected:
+  void Layout() override { SetProperties_(kv::PropertiesOf(kv::WindowForm{.width = 200, .height = 100})); }
+  void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
+
+ private:
+  static const std::array<kv::ControlRow<FormWindow>, 3> kRows;
+};
+
+const std::array<kv::ControlRow<FormWindow>, 3> FormWindow::kRows = {{
+    {kv::RectangleForm{.name = "Box", .place = {0, 0, 200, 50}}},
+    {kv::BevelButtonForm{.name = "Go", .place = {10, 10, 60, 22}, .caption = "Aller", .parent = "Box"},
+     &FormWindow::Clicked},
+    {kv::RadioButtonForm{.name = "choice", .index = 3, .place = {10, 60, 60, 20}, .caption = "4"},
+     &FormWindow::Clicked, &kv::Make<FormWindow::Numbered>},
+}};
+
+TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
+  kv::Ref<FormWindow> window = kv::ImplicitInstance<FormWindow>("FormWindow.FormWindow");
+  ASSERT_EQ(window->Controls().size(), 3u);
+  EXPECT_EQ(window->ControlNamed<kv::BevelButton>("Go")->Caption(), "Aller");
+  EXPECT_EQ(window->ControlNamed("Go")->StringProperty("InitialParent"), "Box");
+  kv::Ref<FormWindow::Numbered> member = window->ControlNamed<FormWindow::Numbered>("choice", 3);
+  ASSERT_FALSE(member.IsNil()) << "made by the window's own class under its name and index";
+  EXPECT_EQ(member->constructedWith, 3);
+  EXPECT_TRUE(window->ControlNamed("choice").IsNil()) << "a member of an array is found with its index only";
+
+  QTest::mouseClick(kv::testing::ViewOf(*window->ControlNamed("Go")), Qt::LeftButton);
+  QTest::mouseClick(kv::testing::ViewOf(*member), Qt::LeftButton);
+  EXPECT_EQ(window->clicked, (std::vector<std::string>{"Go/" + std::to_string(kv::kNoIndex), "choice/3"}));
+  window->Close();
+  kv::ReleaseFrameworkGlobals();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "tests/windows/window1/CommandFixture.h"
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "kv/testing/Native.h"
+
+namespace quorvane::testing {
+
+namespace fs = std::filesystem;
+
+void CommandFixture::TearDown() {
+  for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) umount2(mount->c_str(), MNT_DETACH);
+  mounts_.clear();
+  MainWindowFixture::TearDown();
+}
+
+bool CommandFixture::MountTmpfs(const fs::path& folder, const std::string& options, std::string* reason) {
+  fs::create_directories(folder);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+    *reason = std::strerror(errno);
+    return false;
+  }
+  mounts_.push_back(folder);
+  return true;
+}
+
+bool CommandFixture::RemountReadOnly(const fs::path& folder, std::string* reason) {
+  if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+    *reason = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+Strings CommandFixture::MessagesSince(std::size_t count) const {
+  const Strings all = dialogs.Messages();
+  return Strings(all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+}
+
+void CommandFixture::ClickDifficulty(int index) const {
+  QTest::mouseClick(kv::testing::ViewOf(Difficulty(index)), Qt::LeftButton);
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& content) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << content;
+  ASSERT_TRUE(out.good()) << file;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+void FillUp(const fs::path& folder) {
+  const fs::path filler = folder / "remplissage";
+  const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  const std::string block(4096, 'r');
+  // Whole blocks first, then single bytes into what is left of the last page.
+  for (std::size_t size : {block.size(), std::size_t{1}})
+    while (write(fd, block.data(), size) > 0) {
+    }
+  EXPECT_EQ(errno, ENOSPC);
+  close(fd);
+}
+
+std::string CannotWriteMessage(const fs::path& file, const std::string& reason) {
+  return "Impossible d'écrire le fichier « " + file.string() + " » : " + reason +
+         ". Aucun fichier n'a été modifié.";
+}
+
+bool IsCannotWriteMessage(const std::string& message, const fs::path& file) {
+  const std::string head = CannotWriteMessage(file, "");
+  const std::string prefix = head.substr(0, head.find(" : ") + 3);
+  const std::string suffix = head.substr(prefix.size());
+  return message.size() > head.size() && message.starts_with(prefix) && message.ends_with(suffix);
+}
+
+std::string CannotReadMessage(const fs::path& file, const std::string& reason) {
+  return "Impossible de lire le fichier « " + file.string() + " » : " + reason +
+         ". Aucun champ n'a été modifié.";
+}
+
+}  // namespace quorvane::testing

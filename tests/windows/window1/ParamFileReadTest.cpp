@@ -1,0 +1,207 @@
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kv/testing/Native.h"
+#include "kv/testing/Seam.h"
+#include "tests/support/TestCards.h"
+#include "tests/windows/window1/CommandFixture.h"
+#include "windows/shared/Module1.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = kv::testing::DialogRequest::Kind;
+
+constexpr const char* kNotAParamFile =
+    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'utiliser des fichiers "
+    "de "
+    "sauvegarde autre que les siens (extension *.sav)! Merci de choisir un fichier Quorvane la prochaine "
+    "fois. "
+    "Ce dialogue va se fermer.";
+
+std::string LinesOf(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\n";
+  return content;
+}
+
+CardTexts TextsOf(std::vector<std::string> lines) {
+  lines.resize(CardFields.size());
+  CardTexts texts;
+  std::copy(lines.begin(), lines.end(), texts.begin());
+  return texts;
+}
+
+class ReadCommand : public CommandFixture {
+ protected:
+  void Read(const fs::path& file) {
+    dialogs.AnswerNextFileDialog(file.string());
+    Click(kRead);
+  }
+  void SaveAs(const fs::path& chosen) {
+    dialogs.AnswerNextFileDialog(chosen.string());
+    Click(kSave);
+  }
+};
+
+TEST_F(ReadCommand, TakesOnlyNamesThatHoldSav) {
+  struct Case {
+    const char* name;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {"quorvane", false}, {"poisson.sav", true}, {"a.savings", true}, {"b.sav.sav", true},
+      {"x.sav.txt", true}, {"carte.save", true},  {"x.SAV", false},    {"x.SAV.sav", true},
+  };
+  const fs::path folder = programFolder / "ailleurs";
+  fs::create_directories(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardTexts inFile = test::NumberedTexts();
+    inFile[0] = c.name;
+    WriteBytes(folder / c.name, LinesOf({inFile.begin(), inFile.end()}));
+    window->SetCardFieldTexts(test::DefaultTexts());
+    const std::size_t shown = dialogs.Messages().size();
+    Read(folder / c.name);
+    EXPECT_EQ(MessagesSince(shown), Strings{c.read ? kReadDone : kNotAParamFile});
+    EXPECT_EQ(window->CardFieldTexts(), c.read ? inFile : test::DefaultTexts());
+  }
+  ASSERT_EQ(dialogs.FileDialogs().size(), cases.size());
+  for (const kv::testing::DialogRequest& request : dialogs.FileDialogs()) {
+    EXPECT_EQ(request.kind, Kind::Open);
+    EXPECT_EQ(request.text, "Chargez un fichier de sauvegarde Quorvane (*.sav)");
+    EXPECT_EQ(request.initialDirectory, programFolder.string());
+  }
+}
+
+// A read sets the twenty texts and nothing else of the card.
+TEST_F(ReadCommand, RestoresWhatSauverWroteAndLeavesTheRestOfTheCard) {
+  CardTexts accented;
+  for (std::size_t i = 0; i < accented.size(); ++i)
+    accented[i] = "Éléphant à l'œil vif, Größe " + std::to_string(i) + " — ñ 金魚";
+  CardTexts multiLine = test::NumberedTexts();
+  for (const char* field : {"zv", "desc", "comp", "dip"}) {
+    const auto at = std::find(CardFields.begin(), CardFields.end(), std::string_view(field));
+    multiLine[at - CardFields.begin()] = std::string(field) + "\rdeuxième ligne\r\rfin\r";
+  }
+  const std::vector<std::pair<const char*, CardTexts>> cases = {
+      {"empty", CardTexts{}},
+      {"defaults", test::DefaultTexts()},
+      {"accented", accented},
+      {"multi-line", multiLine},
+  };
+  Field("fliename").Text("./betta.jpg");
+  ClickDifficulty(3);
+  Module1::thename = "Autre.html";
+  Module1::iscreated = true;
+  for (const auto& [label, texts] : cases) {
+    SCOPED_TRACE(label);
+    window->SetCardFieldTexts(texts);
+    ASSERT_EQ(window->CardFieldTexts(), texts);
+    SaveAs(programFolder / "carte");
+    const std::string saved = ReadBytes(programFolder / "carte.sav");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
+
+    window->SetCardFieldTexts(test::NumberedTexts());
+    const std::size_t shown = dialogs.Messages().size();
+    Read(programFolder / "carte.sav");
+    EXPECT_EQ(MessagesSince(shown), Strings{kReadDone});
+    EXPECT_EQ(window->CardFieldTexts(), texts);
+    EXPECT_EQ(Field("fliename").Text(), "./betta.jpg");
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(Difficulty(index).Value(), index == 3) << index;
+    EXPECT_EQ(Module1::thename, "Autre.html");
+    EXPECT_TRUE(Module1::iscreated);
+  }
+}
+
+TEST_F(ReadCommand, ALineBreakTypedIntoAMultiLineFieldSurvivesTheRoundTrip) {
+  QWidget* zone = kv::testing::ViewOf(Field("zv"));
+  Field("zv").Text("fond");
+  QTest::keyClick(zone, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(zone, Qt::Key_Return);
+  QTest::keyClicks(zone, "surface");
+  const CardTexts typed = window->CardFieldTexts();
+  ASSERT_EQ(Field("zv").Text(), "fond\rsurface");
+  SaveAs(programFolder / "quorvane");
+  window->SetCardFieldTexts(CardTexts{});
+  Read(programFolder / "quorvane.sav");
+  EXPECT_EQ(window->CardFieldTexts(), typed);
+}
+
+TEST_F(ReadCommand, ReadsExactlyTwentyLinesWhateverTheFileHolds) {
+  std::vector<std::string> long25;
+  for (int line = 1; line <= 25; ++line) long25.push_back("ligne " + std::to_string(line));
+  const std::vector<std::string> first20(long25.begin(), long25.begin() + 20);
+  struct Case {
+    const char* label;
+    std::string content;
+    CardTexts expected;
+  };
+  const std::vector<Case> cases = {
+      {"three lines", "a\nb\nc\n", TextsOf({"a", "b", "c"})},
+      {"no final line feed", "a\nb", TextsOf({"a", "b"})},
+      {"empty file", "", CardTexts{}},
+      {"empty lines", "\n\n\nd\n", TextsOf({"", "", "", "d"})},
+      {"twenty-five lines", LinesOf(long25), TextsOf(first20)},
+      {"carriage returns stay inside a line", "x\ry\r\nz\n", TextsOf({"x\ry\r", "z"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(programFolder / "donnees.sav", c.content);
+    window->SetCardFieldTexts(test::DefaultTexts());
+    const std::size_t shown = dialogs.Messages().size();
+    Read(programFolder / "donnees.sav");
+    EXPECT_EQ(MessagesSince(shown), Strings{kReadDone});
+    EXPECT_EQ(window->CardFieldTexts(), c.expected);
+  }
+}
+
+TEST_F(ReadCommand, AFileThatCannotBeReadIsReportedAndChangesNoField) {
+  fs::create_directories(programFolder / "x.sav");
+  WriteBytes(programFolder / "fichier", "pas un dossier");
+  struct Case {
+    fs::path file;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {programFolder / "x.sav", "c'est un dossier"},
+      {programFolder / "fichier" / "x.sav", std::strerror(ENOTDIR)},
+      {programFolder / "absent.sav", std::strerror(ENOENT)},
+  };
+  window->SetCardFieldTexts(test::NumberedTexts());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const std::size_t shown = dialogs.Messages().size();
+    Read(c.file);
+    EXPECT_EQ(MessagesSince(shown), Strings{CannotReadMessage(c.file, c.reason)});
+    EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+  }
+}
+
+TEST_F(ReadCommand, AFileRemovedAfterTheDialogIsReportedAndChangesNoField) {
+  const fs::path file = programFolder / "quorvane.sav";
+  WriteBytes(file, LinesOf({"jamais", "lu"}));
+  Strings messages;
+  // The user picks the file; it is gone by the time the command opens it.
+  kv::testing::SetDialogResponder(
+      [&](const kv::testing::DialogRequest& request) -> std::optional<std::string> {
+        if (request.kind == Kind::Message) {
+          messages.push_back(request.text);
+          return std::nullopt;
+        }
+        fs::remove(file);
+        return file.string();
+      });
+  window->SetCardFieldTexts(test::NumberedTexts());
+  Click(kRead);
+  EXPECT_EQ(messages, Strings{CannotReadMessage(file, std::strerror(ENOENT))});
+  EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+}
+
+}  // namespace
+}  // namespace quorvane::testing

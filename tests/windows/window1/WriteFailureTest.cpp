@@ -1,0 +1,186 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "kv/testing/Seam.h"
+#include "tests/support/TestCards.h"
+#include "tests/windows/window1/CommandFixture.h"
+#include "windows/shared/Module1.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both commands that write a file: the card into the program's folder, the
+// parameters file into the folder chosen in the save dialog.
+enum class Command { Card, Save };
+
+// Places where the system refuses the write, even to root.
+enum class Place {
+  NameTooLong,
+  FolderGone,
+  FolderThroughFile,
+  DirectoryOfThatName,
+  ReadOnlyMountNewFile,
+  ReadOnlyMount,
+  FullDisk
+};
+
+const char* NameOf(Command command) { return command == Command::Card ? "Card" : "Save"; }
+
+const char* NameOf(Place place) {
+  static constexpr const char* kNames[] = {
+      "NameTooLong",          "FolderGone",    "FolderThroughFile", "DirectoryOfThatName",
+      "ReadOnlyMountNewFile", "ReadOnlyMount", "FullDisk"};
+  return kNames[static_cast<int>(place)];
+}
+
+void PrintTo(Command command, std::ostream* out) { *out << NameOf(command); }
+void PrintTo(Place place, std::ostream* out) { *out << NameOf(place); }
+
+struct Arrangement {
+  fs::path folder;
+  std::string stem = "Betta";
+  // The system's reason; none where the framework words it itself.
+  std::optional<std::string> reason;
+  // The file that a successful write put there before the failure set in.
+  std::optional<std::string> earlier;
+};
+
+class FileCommandWriteFailures : public CommandFixture,
+                                 public ::testing::WithParamInterface<std::tuple<Command, Place>> {
+ protected:
+  Command command() const { return std::get<0>(GetParam()); }
+
+  fs::path Target(const Arrangement& a) const {
+    return a.folder / (a.stem + (command() == Command::Card ? ".html" : ".sav"));
+  }
+
+  void Write(const Arrangement& a) {
+    if (command() == Command::Card) {
+      kv::testing::SetProgramFolder(a.folder.string());
+      Field("np").Text(a.stem);
+      Click("BevelButton3");
+    } else {
+      dialogs.AnswerNextFileDialog((a.folder / a.stem).string());
+      Click("BevelButton5");
+    }
+  }
+
+  // A first write that works, so that a file exists before the place fails.
+  void WriteEarlier(Arrangement& a) {
+    const std::size_t shown = dialogs.Messages().size();
+    Write(a);
+    EXPECT_EQ(MessagesSince(shown), command() == Command::Card ? Strings{kCardWritten} : Strings{});
+    a.earlier = ReadBytes(Target(a));
+    ASSERT_FALSE(a.earlier->empty());
+  }
+
+  void MountOrSkip(const fs::path& folder, const std::string& options) {
+    std::string refusal;
+    if (!MountTmpfs(folder, options, &refusal)) GTEST_SKIP() << "cannot mount a tmpfs here: " << refusal;
+  }
+
+  // Leaves the place refusing writes; skips where this system cannot make it.
+  void Arrange(Place place, Arrangement& a) {
+    a.folder = programFolder;
+    switch (place) {
+      case Place::NameTooLong:
+        a.stem = std::string(300, 'n');
+        a.reason = std::strerror(ENAMETOOLONG);
+        break;
+      case Place::FolderGone:
+        fs::remove_all(programFolder);
+        a.reason = std::strerror(ENOENT);
+        break;
+      case Place::FolderThroughFile:
+        WriteBytes(programFolder / "fichier", "pas un dossier");
+        a.folder = programFolder / "fichier" / "dossier";
+        a.reason = std::strerror(ENOTDIR);
+        break;
+      case Place::DirectoryOfThatName:
+        fs::create_directories(Target(a));
+        WriteBytes(Target(a) / "dedans", "garde");
+        break;
+      case Place::ReadOnlyMountNewFile:
+        a.folder = programFolder / "lecture-seule";
+        MountOrSkip(a.folder, "ro,size=1m");
+        a.reason = std::strerror(EROFS);
+        break;
+      case Place::ReadOnlyMount: {
+        a.folder = programFolder / "lecture-seule";
+        MountOrSkip(a.folder, "size=1m");
+        if (IsSkipped()) break;
+        WriteEarlier(a);
+        std::string refusal;
+        if (!RemountReadOnly(a.folder, &refusal)) GTEST_SKIP() << "cannot remount read-only: " << refusal;
+        break;
+      }
+      case Place::FullDisk:
+        a.folder = programFolder / "plein";
+        MountOrSkip(a.folder, "size=16k");
+        if (IsSkipped()) break;
+        WriteEarlier(a);
+        FillUp(a.folder);
+        a.reason = std::strerror(ENOSPC);
+        break;
+    }
+  }
+};
+
+TEST_P(FileCommandWriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing) {
+  Arrangement a;
+  Arrange(std::get<1>(GetParam()), a);
+  if (IsSkipped() || HasFatalFailure()) return;
+  CardTexts texts = test::DefaultTexts();
+  texts[0] = a.stem;
+  texts[1] = "Betta splendens, jamais écrit";
+  window->SetCardFieldTexts(texts);
+  const std::set<std::string> entries = Entries(a.folder);
+
+  for (bool iscreated : {false, true}) {
+    SCOPED_TRACE(iscreated ? "after a card" : "before any card");
+    Module1::iscreated = iscreated;
+    const std::size_t shown = dialogs.Messages().size();
+    Write(a);
+    const Strings messages = MessagesSince(shown);
+    ASSERT_EQ(messages.size(), 1u) << "the failure alone, and no success";
+    if (a.reason) {
+      EXPECT_EQ(messages[0], CannotWriteMessage(Target(a), *a.reason));
+    } else {
+      EXPECT_TRUE(IsCannotWriteMessage(messages[0], Target(a))) << messages[0];
+    }
+    EXPECT_EQ(Module1::iscreated, iscreated);
+    EXPECT_EQ(window->CardFieldTexts(), texts);
+    if (command() == Command::Card) {
+      EXPECT_EQ(Module1::thename, a.stem + ".html");
+    }
+    if (a.earlier) {
+      EXPECT_EQ(ReadBytes(Target(a)), *a.earlier);
+    }
+    EXPECT_EQ(Entries(a.folder), entries) << "a partial or temporary file was left behind";
+  }
+  if (std::get<1>(GetParam()) == Place::DirectoryOfThatName) {
+    EXPECT_TRUE(fs::is_directory(Target(a)));
+    EXPECT_EQ(ReadBytes(Target(a) / "dedans"), "garde");
+  }
+}
+
+std::string Name(const ::testing::TestParamInfo<std::tuple<Command, Place>>& info) {
+  return std::string(NameOf(std::get<0>(info.param))) + NameOf(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FileCommandWriteFailures,
+    ::testing::Combine(::testing::Values(Command::Card, Command::Save),
+                       ::testing::Values(Place::NameTooLong, Place::FolderGone, Place::FolderThroughFile,
+                                         Place::DirectoryOfThatName, Place::ReadOnlyMountNewFile,
+                                         Place::ReadOnlyMount, Place::FullDisk)),
+    Name);
+
+}  // namespace
+}  // namespace quorvane::testing

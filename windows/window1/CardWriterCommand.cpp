@@ -1,0 +1,43 @@
+#include "card/HtmlCard.h"
+#include "kv/Dialogs.h"
+#include "kv/Files.h"
+#include "windows/shared/Module1.h"
+#include "windows/window1/Messages.h"
+#include "windows/window1/Window1.h"
+
+namespace quorvane {
+namespace {
+
+int FirstSelectedDifficulty(const kv::Window& window) {
+  for (int index = 0; index < 5; ++index)
+    if (window.ControlNamed<kv::RadioButton>("diffchoice", index)->Value()) return index;
+  return kNoDifficultySelected;
+}
+
+}  // namespace
+
+void Window1::BevelButton3_Action(kv::Control&) {
+  Module1::thename = CardName(Field("np")->Text());
+  kv::Ref<kv::EditField> picture = Field("fliename");
+  picture->Text(PictureReference(picture->Text()));
+
+  // The fish name becomes a file name in the program's folder, and may come
+  // from someone else's parameters file: it must not lead anywhere else.
+  if (!IsAcceptableCardName(Module1::thename)) {
+    kv::MsgBox("Impossible de créer la fiche « " + Module1::thename +
+               " » : le nom du poisson ne doit contenir ni barre oblique (/) ni caractère nul.");
+    return;
+  }
+  std::string card = HtmlCard(CardFieldTexts(), picture->Text(), FirstSelectedDifficulty(*this));
+  kv::Ref<kv::FolderItem> file = kv::GetFolderItem(Module1::thename);
+  // Written whole or not at all: a failure leaves an earlier card as it was.
+  if (auto failure = file->SaveText(card)) {
+    kv::MsgBox(CannotWrite(*file, *failure));
+    return;
+  }
+  kv::MsgBox(
+      "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Quorvane");
+  Module1::iscreated = true;
+}
+
+}  // namespace quorvane
