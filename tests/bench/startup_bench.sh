@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
-# Start-up of quorvane against a bare Qt window with the same title and size:
-# time from exec to the window being mapped, and resident memory one second later.
-# Usage: startup_bench.sh <build dir> [runs]   (a Release build; runs default to 10)
-# Runs under an Xvfb of its own; the two programs take turns, after one unmeasured warm-up each.
+# Start-up of quorvane beside two baselines: the smallest Qt window with text,
+# and the main window written by hand in plain Qt. For each: the time from exec
+# to the map of its window, as the X server reports it to a listener started
+# before the program, and the resident memory one second later.
+# Usage: startup_bench.sh <build dir> [runs]   (a Release build with benchmarks; runs default to 10)
+# Runs under an Xvfb of its own; the programs take turns, after one unmeasured warm-up each.
 set -uo pipefail
 
-readonly TITLE="Outil de génération de fiches poisson"
 readonly TIMEOUT_S=20
-readonly GOAL=1.5
+readonly TEXT_GOAL=1.15 # quorvane's time at most this many times the window with text
 
 build=${1:?usage: startup_bench.sh <build dir> [runs]}
 runs=${2:-10}
-readonly NAMES=(quorvane minimal_window)
-readonly -A PROGRAMS=(
+readonly NAMES=(quorvane text_window handwritten_window)
+readonly -A COMMANDS=(
   [quorvane]="$build/Quorvane/bin/quorvane"
-  [minimal_window]="$build/tests/bench/startup/minimal_window"
+  [text_window]="$build/tests/bench/startup/text_window"
+  [handwritten_window]="$build/tests/bench/startup/handwritten_window $build/Quorvane/Resources/fond1.jpg"
 )
+readonly TIMER="$build/tests/bench/startup/map_timer"
 
 work=$(mktemp -d)
 xvfb_pid=""
-pid=""
 
 cleanup() {
-  [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -32,9 +33,6 @@ die() {
   echo "FAIL: $*" >&2
   exit 1
 }
-
-# Microseconds, without starting a process.
-now_us() { now=${EPOCHREALTIME/[.,]/}; }
 
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -48,31 +46,15 @@ start_xvfb() {
   export DISPLAY
 }
 
-# xwininfo is the quickest poll: about 3 ms, xdotool twice that.
-window_mapped() { [[ $(xwininfo -name "$TITLE" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
-
-# One run of program $1: appends the microseconds to its map and its RSS (kB) to their files.
+# One run of program $1: appends its microseconds to map and its RSS (kB).
 measure() {
-  local name=$1 now start rss
-  now_us
-  start=$now
-  XDG_RUNTIME_DIR="$work/runtime" "${PROGRAMS[$name]}" >/dev/null 2>&1 &
-  pid=$!
-  until window_mapped; do
-    now_us
-    ((now - start < TIMEOUT_S * 1000000)) || die "$name: no window within $TIMEOUT_S s"
-    kill -0 "$pid" 2>/dev/null || die "$name ended before showing its window"
-  done
-  now_us
-  sleep 1
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  kill -KILL "$pid"
-  wait "$pid" 2>/dev/null
-  pid=""
-  # Wait for the window to go, so the next run cannot see it.
-  while window_mapped; do sleep 0.01; done
-  echo "$((now - start))" >>"$work/$name.map_us"
-  echo "$rss" >>"$work/$name.rss_kb"
+  local name=$1 result
+  # shellcheck disable=SC2086 # the command holds its arguments
+  result=$(XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" "$TIMER" ${COMMANDS[$name]} 2>"$work/$name.err") ||
+    die "$name: $(cat "$work/$name.err")"
+  read -r map_us rss_kb <<<"$result"
+  echo "$map_us" >>"$work/$name.map_us"
+  echo "$rss_kb" >>"$work/$name.rss_kb"
 }
 
 # Median, min and max of the numbers in file $1, each divided by $2.
@@ -82,13 +64,19 @@ summary() {
           printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
 }
 
-ratio() { awk -v a="$1" -v b="$2" -v goal="$GOAL" 'BEGIN { r = a / b; printf "%.2fx (%s)", r, r <= goal ? "within " goal "x" : "OVER " goal "x" }'; }
+# "a/b = r (within g)" for a ratio that should be at most g.
+ratio() {
+  awk -v a="$1" -v b="$2" -v goal="$3" \
+    'BEGIN { r = a / b; printf "%.2fx (%s %.2fx)", r, r <= goal ? "within" : "OVER", goal }'
+}
 
+[[ -x $TIMER ]] || die "no $TIMER: configure with -DQUORVANE_BENCHMARKS=ON"
 for name in "${NAMES[@]}"; do
-  [[ -x ${PROGRAMS[$name]} ]] || die "no executable ${PROGRAMS[$name]}"
+  read -r program _ <<<"${COMMANDS[$name]}"
+  [[ -x $program ]] || die "no executable $program"
 done
 ((runs > 0)) || die "runs must be a positive number"
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/home"
 start_xvfb
 
 for name in "${NAMES[@]}"; do measure "$name"; done
@@ -97,15 +85,16 @@ for ((run = 1; run <= runs; run++)); do
   for name in "${NAMES[@]}"; do measure "$name"; done
 done
 
-printf '%-16s %s\n' "" "time to map (ms): median min max    RSS after 1 s (MiB): median min max"
-declare -A median_ms median_mib
+printf '%-20s %s\n' "" "time to map (ms): median min max    RSS after 1 s (MiB): median min max"
+declare -A ms mib
 for name in "${NAMES[@]}"; do
   read -r ms_median ms_min ms_max < <(summary "$work/$name.map_us" 1000)
   read -r mib_median mib_min mib_max < <(summary "$work/$name.rss_kb" 1024)
-  median_ms[$name]=$ms_median
-  median_mib[$name]=$mib_median
-  printf '%-16s %8s %8s %8s %18s %8s %8s\n' "$name" "$ms_median" "$ms_min" "$ms_max" "$mib_median" "$mib_min" "$mib_max"
+  ms[$name]=$ms_median
+  mib[$name]=$mib_median
+  printf '%-20s %8s %8s %8s %18s %8s %8s\n' "$name" "$ms_median" "$ms_min" "$ms_max" "$mib_median" "$mib_min" "$mib_max"
 done
 echo "runs: $runs each"
-echo "quorvane/minimal_window, time to map: $(ratio "${median_ms[quorvane]}" "${median_ms[minimal_window]}")"
-echo "quorvane/minimal_window, RSS: $(ratio "${median_mib[quorvane]}" "${median_mib[minimal_window]}")"
+echo "quorvane / text_window, time to map:        $(ratio "${ms[quorvane]}" "${ms[text_window]}" "$TEXT_GOAL")"
+echo "quorvane / handwritten_window, time to map: $(ratio "${ms[quorvane]}" "${ms[handwritten_window]}" 1)"
+echo "quorvane / handwritten_window, RSS:         $(ratio "${mib[quorvane]}" "${mib[handwritten_window]}" 1)"
