@@ -5,6 +5,7 @@
 
 #include "card/HtmlCard.h"
 #include "card/ParamFile.h"
+#include "tests/support/TestCards.h"
 
 namespace quorvane {
 namespace {
@@ -12,28 +13,7 @@ namespace {
 // Twenty texts of the given size each, accented letters and multi-line breaks
 // included; a size of 0 stands for the texts the editor opens with.
 CardTexts Texts(std::size_t bytesPerField) {
-  if (bytesPerField == 0) {
-    return {"Titre de la fiche",
-            "Genre et espèce",
-            "Si connu",
-            "Falls bekannt",
-            "Qui a décrit ce poisson?",
-            "par exemple: cichlidae",
-            "Anciens noms tombés en synonymie",
-            "Taille maximale adulte",
-            "Pays ou région(s) d'origine",
-            "Plage de températures",
-            "Type d'eau",
-            "GH, dure, douce...",
-            "Poisson de fond, de surface, aimant la végétation ou la mangeant...",
-            "longueur en cm",
-            "omnivore, carnivore, alguivore, sec, congelé",
-            "A quoi ressemble ce poisson?",
-            "Nombre d'années",
-            "Est-il social, territorial, incompatibilités...",
-            "Facile, difficile, vivipare...",
-            "Comment différencier mâles et femelles...  Détails scabreux autorisés!"};
-  }
+  if (bytesPerField == 0) return test::DefaultTexts();
   const std::string pattern = "Poisson de fond, végétation\r";
   std::string text;
   text.reserve(bytesPerField + pattern.size());
