@@ -57,6 +57,8 @@ constexpr std::array kKinds = std::to_array<KindEntry>({
     {"MenuValue", String},
     {"ButtonType", Integer},
     {"AcceptFocus", Boolean},
+    {"Default", Boolean},
+    {"Cancel", Boolean},
     // Text.
     {"TextFont", String},
     {"TextSize", Integer},

@@ -24,6 +24,18 @@ bool BevelButton::Fires(std::string_view event) const { return event == "Action"
 
 bool BevelButton::AcceptsFocus() const { return BooleanProperty("AcceptFocus"); }
 
+void PushButton::CreateView() {
+  auto* view = new QPushButton(&ContentFor(*this));
+  QObject::connect(view, &QPushButton::clicked, [this] { Fire_("Action"); });
+  Native_().view = view;
+}
+
+void PushButton::ApplyOwnProperties() { ViewAs<QPushButton>(*this).setText(ToQt(StringProperty("Caption"))); }
+
+std::string PushButton::Caption() const { return FromQt(ViewAs<QPushButton>(*this).text()); }
+
+bool PushButton::Fires(std::string_view event) const { return event == "Action"; }
+
 void RadioButton::CreateView() {
   auto* view = new QRadioButton(&ContentFor(*this));
   QObject::connect(view, &QRadioButton::clicked, [this] { Fire_("Action"); });

@@ -67,6 +67,18 @@ void Entries(PropertyList& list, const BevelButtonForm& form) {
   Style(list, form.text);
 }
 
+void Entries(PropertyList& list, const PushButtonForm& form) {
+  list.Integer("TabIndex", form.tabIndex)
+      .Boolean("TabStop", form.tabStop)
+      .String("InitialParent", form.parent);
+  Presence(list, form.state);
+  list.Boolean("Enabled", form.state.enabled)
+      .String("Caption", form.caption)
+      .Boolean("Default", form.isDefault)
+      .Boolean("Cancel", form.isCancel);
+  Style(list, form.text);
+}
+
 void Entries(PropertyList& list, const RadioButtonForm& form) {
   list.Integer("TabIndex", form.tabIndex)
       .Boolean("TabStop", form.tabStop)
@@ -129,6 +141,7 @@ Ref<Control> MakeStandard(Window& window, std::int32_t index) {
 
 ControlMaker StandardMaker(const RectangleForm&) { return &MakeStandard<Rectangle>; }
 ControlMaker StandardMaker(const BevelButtonForm&) { return &MakeStandard<BevelButton>; }
+ControlMaker StandardMaker(const PushButtonForm&) { return &MakeStandard<PushButton>; }
 ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioButton>; }
 ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
 ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }

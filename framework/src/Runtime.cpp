@@ -75,9 +75,10 @@ const std::vector<ClassDescription>& RegisteredClasses() { return State().classe
 
 void RegisterPlatformClasses() {
   for (const char* name :
-       {"Object", "Application", "Window", "Control", "RectControl", "Rectangle", "BevelButton",
-        "RadioButton", "EditField", "StaticText", "MenuItem", "MenuBar", "QuitMenuItem", "FolderItem",
-        "FolderItemDialog", "OpenDialog", "SaveAsDialog", "TextInputStream", "Picture"})
+       {"Object",           "Application", "Window",       "Control",         "RectControl",
+        "Rectangle",        "BevelButton", "PushButton",   "RadioButton",     "EditField",
+        "StaticText",       "MenuItem",    "MenuBar",      "QuitMenuItem",    "FolderItem",
+        "FolderItemDialog", "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture"})
     RegisterClass({name, name == std::string("Object") ? "" : "Object"});
 }
 

@@ -49,6 +49,9 @@ TEST(Forms, EachKindWritesItsEntriesInItsOwnOrder) {
                 "CaptionDelta",   "IconAlign", "IconDX",        "IconDY",       "Bevel",
                 "HasMenu",        "Value",     "MenuValue",     "ButtonType",   "AcceptFocus",
                 "TextFont",       "TextSize",  "Bold",          "Italic",       "Underline"})},
+      {"PushButton", kv::PushButtonForm{.name = "p"},
+       Opening({"TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled",
+                "Caption", "Default", "Cancel", "TextFont", "TextSize", "Bold", "Italic", "Underline"})},
       {"RadioButton", kv::RadioButtonForm{.name = "d"},
        Opening({"TabIndex", "TabStop", "Caption", "Enabled", "Visible", "HelpTag", "AutoDeactivate",
                 "TextFont", "TextSize", "Bold", "Italic", "Underline", "Value", "InitialParent"})},
@@ -129,20 +132,22 @@ class FormWindow : public kv::Window {
   void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
 
  private:
-  static const std::array<kv::ControlRow<FormWindow>, 3> kRows;
+  static const std::array<kv::ControlRow<FormWindow>, 4> kRows;
 };
 
-const std::array<kv::ControlRow<FormWindow>, 3> FormWindow::kRows = {{
+const std::array<kv::ControlRow<FormWindow>, 4> FormWindow::kRows = {{
     {kv::RectangleForm{.name = "Box", .place = {0, 0, 200, 50}}},
     {kv::BevelButtonForm{.name = "Go", .place = {10, 10, 60, 22}, .caption = "Aller", .parent = "Box"},
      &FormWindow::Clicked},
     {kv::RadioButtonForm{.name = "choice", .index = 3, .place = {10, 60, 60, 20}, .caption = "4"},
      &FormWindow::Clicked, &kv::Make<FormWindow::Numbered>},
+    {kv::PushButtonForm{.name = "Close", .place = {100, 60, 60, 26}, .caption = "fermer"},
+     &FormWindow::Clicked},
 }};
 
 TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
   kv::Ref<FormWindow> window = kv::ImplicitInstance<FormWindow>("FormWindow.FormWindow");
-  ASSERT_EQ(window->Controls().size(), 3u);
+  ASSERT_EQ(window->Controls().size(), 4u);
   EXPECT_EQ(window->ControlNamed<kv::BevelButton>("Go")->Caption(), "Aller");
   EXPECT_EQ(window->ControlNamed("Go")->StringProperty("InitialParent"), "Box");
   kv::Ref<FormWindow::Numbered> member = window->ControlNamed<FormWindow::Numbered>("choice", 3);
@@ -152,7 +157,12 @@ TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
 
   QTest::mouseClick(kv::testing::ViewOf(*window->ControlNamed("Go")), Qt::LeftButton);
   QTest::mouseClick(kv::testing::ViewOf(*member), Qt::LeftButton);
-  EXPECT_EQ(window->clicked, (std::vector<std::string>{"Go/" + std::to_string(kv::kNoIndex), "choice/3"}));
+  QTest::mouseClick(kv::testing::ViewOf(*window->ControlNamed("Close")), Qt::LeftButton);
+  const std::string none = std::to_string(kv::kNoIndex);
+  EXPECT_EQ(window->clicked, (std::vector<std::string>{"Go/" + none, "choice/3", "Close/" + none}));
+  EXPECT_EQ(window->ControlNamed<kv::PushButton>("Close")->Caption(), "fermer");
+  EXPECT_EQ(kv::testing::ViewOf(*window->ControlNamed("Close"))->focusPolicy(), Qt::StrongFocus)
+      << "a push button that is a tab stop takes the focus";
   window->Close();
   kv::ReleaseFrameworkGlobals();
 }

@@ -27,6 +27,19 @@ class KV_EXPORT BevelButton : public RectControl {
   bool AcceptsFocus() const override;
 };
 
+// A push button that fires "Action" when clicked; it takes the focus when it
+// is a tab stop.
+class KV_EXPORT PushButton : public RectControl {
+ public:
+  std::string Caption() const;
+
+ protected:
+  void CreateView() override;
+  void ApplyOwnProperties() override;
+  bool Fires(std::string_view event) const override;
+  bool AcceptsFocus() const override { return true; }
+};
+
 // A radio button; the buttons that share a parent form one exclusive group.
 class KV_EXPORT RadioButton : public RectControl {
  public:

@@ -84,6 +84,19 @@ struct BevelButtonForm {
   ControlState state = {};
 };
 
+struct PushButtonForm {
+  std::string_view name;
+  std::int32_t index = kNoIndex;
+  Box place = {};
+  std::string_view caption = "";
+  std::string_view parent = "";
+  std::int32_t tabIndex = 0;
+  bool tabStop = true;
+  bool isDefault = false, isCancel = false;
+  TextStyle text = {};
+  ControlState state = {};
+};
+
 struct RadioButtonForm {
   std::string_view name;
   std::int32_t index = kNoIndex;
@@ -134,8 +147,8 @@ struct StaticTextForm {
   ControlState state = {};
 };
 
-using ControlForm =
-    std::variant<RectangleForm, BevelButtonForm, RadioButtonForm, EditFieldForm, StaticTextForm>;
+using ControlForm = std::variant<RectangleForm, BevelButtonForm, PushButtonForm, RadioButtonForm,
+                                 EditFieldForm, StaticTextForm>;
 
 // The property lists, each in its kind's entry order.
 KV_EXPORT PropertyList PropertiesOf(const WindowForm& form);
