@@ -1,8 +1,12 @@
 #include "kv/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -10,10 +14,35 @@
 #include "Native.h"
 #include "Seam.h"
 #include "kv/Picture.h"
+#include "kv/Strings.h"
 
 namespace kv {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+FileError SystemError(int number) { return {FileError::Kind::System, number, std::strerror(number)}; }
+
+FileError NotARegularFile() { return {FileError::Kind::NotARegularFile, 0, "not a regular file"}; }
+
+// Taken right after the call that failed, while errno still tells why.
+FileError FailureOf(const QFileDevice& file) {
+  const int number = errno;
+  if (number != 0) return SystemError(number);
+  return {FileError::Kind::System, 0, FromQt(file.errorString())};
+}
+
+// The reasons that QSaveFile finds by itself and words without an errno.
+std::optional<FileError> RefusalBeforeWriting(const fs::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (S_ISDIR(info.st_mode)) return SystemError(EISDIR);
+  if (::access(path.c_str(), W_OK) != 0) return SystemError(errno);
+  return std::nullopt;
+}
+
+}  // namespace
 
 FolderItem::FolderItem(fs::path path) : path_(std::move(path)) {}
 
@@ -31,51 +60,111 @@ bool FolderItem::Exists() const {
   return fs::exists(path_, ignored);
 }
 
-namespace {
-
-// Taken right after the call that failed, while errno still tells why.
-FileError FailureOf(const QFileDevice& file) { return {errno, FromQt(file.errorString())}; }
-
-}  // namespace
-
 std::optional<FileError> FolderItem::SaveText(std::string_view content) const {
+  if (auto refusal = RefusalBeforeWriting(path_)) return refusal;
   QSaveFile file(ToQt(path_.string()));
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) return FailureOf(file);
+  const std::optional<testing::FileFault> fault = FileFaultFromTestSeam();
+  const auto faultAt = [&](testing::FileFault::Step step) { return fault && fault->step == step; };
+  std::size_t length = content.size();
+  if (faultAt(testing::FileFault::Step::Write)) length = std::min(length, fault->afterBytes);
+  errno = 0;
   // Flushed here: commit() renames even when its own final flush fails (a full
   // disk), which would replace the file with a truncated one.
-  if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-          static_cast<qint64>(content.size()) ||
-      !file.flush()) {
-    FileError failure = FailureOf(file);
+  bool written =
+      file.write(content.data(), static_cast<qint64>(length)) == static_cast<qint64>(length) && file.flush();
+  std::optional<FileError> failure;
+  if (!written)
+    failure = FailureOf(file);
+  else if (faultAt(testing::FileFault::Step::Write) || faultAt(testing::FileFault::Step::Flush) ||
+           faultAt(testing::FileFault::Step::Rename))
+    failure = SystemError(fault->number);
+  if (failure) {
+    // The temporary file goes; the target was never touched.
     file.cancelWriting();
     return failure;
   }
+  errno = 0;
   if (!file.commit()) return FailureOf(file);
   return std::nullopt;
 }
 
 Ref<TextInputStream> FolderItem::OpenAsTextFile(FileError* error) const {
-  QFile file(ToQt(path_.string()));
-  std::error_code ignored;
-  if (fs::is_directory(path_, ignored)) {
-    if (error != nullptr) *error = {EISDIR, std::strerror(EISDIR)};
-    return nullptr;
+  const auto fail = [error](FileError reason) {
+    if (error != nullptr) *error = std::move(reason);
+    return Ref<TextInputStream>();
+  };
+  // Looked at before opening: opening a FIFO would wait for a writer, and a
+  // device can be read without end.
+  struct stat info;
+  if (::stat(path_.c_str(), &info) != 0) return fail(SystemError(errno));
+  if (S_ISDIR(info.st_mode)) return fail(SystemError(EISDIR));
+  if (!S_ISREG(info.st_mode)) return fail(NotARegularFile());
+  const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return fail(SystemError(errno));
+  // It may have been replaced since it was looked at.
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return fail(NotARegularFile());
   }
-  errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error != nullptr) *error = FailureOf(file);
-    return nullptr;
-  }
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error != nullptr) *error = FailureOf(file);
-    return nullptr;
-  }
-  return New<TextInputStream>(bytes.toStdString());
+  return New<TextInputStream>(descriptor);
 }
 
-std::string TextInputStream::ReadAll() { return std::exchange(content_, {}); }
+TextInputStream::TextInputStream(int descriptor) : descriptor_(descriptor) {}
+
+TextInputStream::~TextInputStream() { Close(); }
+
+void TextInputStream::Close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+bool TextInputStream::Fill(FileError* error, bool& failed) {
+  if (descriptor_ < 0) return false;
+  char block[64 * 1024];
+  for (;;) {
+    const ssize_t count = ::read(descriptor_, block, sizeof block);
+    if (count > 0) {
+      buffer_.append(block, static_cast<std::size_t>(count));
+      return true;
+    }
+    if (count == 0) return false;
+    if (errno == EINTR) continue;
+    failed = true;
+    if (error != nullptr) *error = SystemError(errno);
+    return false;
+  }
+}
+
+std::optional<std::string> TextInputStream::ReadAll(FileError* error) {
+  struct stat info;
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &info) == 0)
+    buffer_.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+  bool failed = false;
+  while (Fill(error, failed)) {
+  }
+  if (failed) return std::nullopt;
+  return TextFromBytes(std::exchange(buffer_, {}));
+}
+
+std::optional<std::string> TextInputStream::ReadLines(std::size_t count, FileError* error) {
+  std::size_t end = 0, lines = 0;
+  bool failed = false;
+  for (;;) {
+    for (std::size_t feed; lines < count && (feed = buffer_.find('\n', end)) != std::string::npos;) {
+      end = feed + 1;
+      ++lines;
+    }
+    if (lines == count) break;
+    end = buffer_.size();
+    if (!Fill(error, failed)) break;
+  }
+  if (failed) return std::nullopt;
+  std::string bytes = buffer_.substr(0, end);
+  buffer_.erase(0, end);
+  return TextFromBytes(std::move(bytes));
+}
 
 Ref<FolderItem> ExecutableFolder_() {
   return New<FolderItem>(fs::path(FromQt(QCoreApplication::applicationDirPath())));

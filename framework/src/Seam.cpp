@@ -13,7 +13,16 @@ std::string& ProgramFolder() {
   return folder;
 }
 
+std::optional<testing::FileFault>& Fault() {
+  static std::optional<testing::FileFault> fault;
+  return fault;
+}
+
 }  // namespace
+
+void testing::SetFileFault(std::optional<FileFault> fault) { Fault() = fault; }
+
+std::optional<testing::FileFault> FileFaultFromTestSeam() { return Fault(); }
 
 void testing::SetDialogResponder(DialogResponder responder) { Responder() = std::move(responder); }
 

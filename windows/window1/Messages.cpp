@@ -1,11 +1,30 @@
 #include "windows/window1/Messages.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace quorvane {
+namespace {
+
+// The reasons that users meet, in their words; any other keeps the system's.
+constexpr std::pair<int, const char*> kReasons[] = {
+    {ENOSPC, "il n'y a plus de place sur le disque"},
+    {EDQUOT, "il n'y a plus de place sur le disque"},
+    {EACCES, "permission refusée"},
+    {EPERM, "permission refusée"},
+    {EROFS, "le système de fichiers est en lecture seule"},
+    {ENAMETOOLONG, "le nom est trop long"},
+    {ENOENT, "fichier ou dossier introuvable"},
+    {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+    {EISDIR, "c'est un dossier"},
+};
+
+}  // namespace
 
 std::string ReasonOf(const kv::FileError& error) {
-  if (error.number == EISDIR) return "c'est un dossier";
+  if (error.kind == kv::FileError::Kind::NotARegularFile) return "ce n'est pas un fichier ordinaire";
+  for (const auto& [number, reason] : kReasons)
+    if (error.number == number) return reason;
   return error.text;
 }
 

@@ -32,10 +32,14 @@ void Window1::BevelButton6_Action(kv::Control&) {
     kv::MsgBox(CannotRead(*chosen, error));
     return;
   }
-  // All twenty lines are read before any field changes.
-  CardTexts texts = ParseParamFile(input->ReadAll());
+  // All twenty lines are read before any field changes; nothing after them is.
+  std::optional<std::string> lines = input->ReadLines(kCardTextCount, &error);
   input->Close();
-  SetCardFieldTexts(texts);
+  if (!lines) {
+    kv::MsgBox(CannotRead(*chosen, error));
+    return;
+  }
+  SetCardFieldTexts(ParseParamFile(*lines));
   kv::MsgBox("Lecture des données terminées");
 }
 

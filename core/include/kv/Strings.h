@@ -29,4 +29,14 @@ KV_EXPORT std::string Right(std::string_view s, int64_t count);
 // The number of characters of s.
 KV_EXPORT int64_t Len(std::string_view s);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF).
+KV_EXPORT bool IsUtf8(std::string_view bytes);
+
+// The text of bytes read from a file: well-formed UTF-8 as it stands, anything
+// else read as Windows-1252, so that every byte becomes one character and none
+// is replaced. The five bytes that Windows-1252 leaves unassigned stand for the
+// control characters of the same number.
+KV_EXPORT std::string TextFromBytes(std::string bytes);
+
 }  // namespace kv

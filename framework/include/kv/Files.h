@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,11 @@ namespace kv {
 class TextInputStream;
 
 // Why a file could not be read or written: the system's error number (0 when
-// the system gave none) and the system's own wording of it.
+// the system gave none) and the system's own wording of it. Only regular files
+// are read: a device, a FIFO or a socket is refused before it is opened.
 struct FileError {
+  enum class Kind { System, NotARegularFile };
+  Kind kind = Kind::System;
   int number = 0;
   std::string text;
 };
@@ -34,22 +38,34 @@ class KV_EXPORT FolderItem : public Object {
   // Replaces the file with these bytes, all or nothing: an existing file is
   // only ever replaced by a complete one. Gives the reason on failure.
   std::optional<FileError> SaveText(std::string_view content) const;
-  // The whole file, read at once; nil when it cannot be read (error set).
+  // A stream on the file, read as it is asked for; nil when the file is no
+  // regular file or cannot be opened (error set).
   Ref<TextInputStream> OpenAsTextFile(FileError* error = nullptr) const;
 
  private:
   std::filesystem::path path_;
 };
 
-// The text of a file, read whole when it was opened.
+// The text of an open file, read no further than asked. The bytes read are
+// taken as UTF-8 when they are well-formed and as Windows-1252 otherwise.
 class KV_EXPORT TextInputStream : public Object {
  public:
-  explicit TextInputStream(std::string content) : content_(std::move(content)) {}
-  std::string ReadAll();
-  void Close() {}
+  explicit TextInputStream(int descriptor);
+  ~TextInputStream() override;
+
+  // The rest of the file; nullopt when reading fails (error set).
+  std::optional<std::string> ReadAll(FileError* error = nullptr);
+  // The next count lines, each with its line feed (the last one may lack it),
+  // or less at the end of the file; nothing after them is read from the file.
+  std::optional<std::string> ReadLines(std::size_t count, FileError* error = nullptr);
+  void Close();
 
  private:
-  std::string content_;
+  // Reads one more block into buffer_; false at the end of the file or on failure.
+  bool Fill(FileError* error, bool& failed);
+
+  int descriptor_;
+  std::string buffer_;
 };
 
 // "" is the folder in which the program was placed: the one that holds the

@@ -88,13 +88,6 @@ std::string CannotWriteMessage(const fs::path& file, const std::string& reason) 
          ". Aucun fichier n'a été modifié.";
 }
 
-bool IsCannotWriteMessage(const std::string& message, const fs::path& file) {
-  const std::string head = CannotWriteMessage(file, "");
-  const std::string prefix = head.substr(0, head.find(" : ") + 3);
-  const std::string suffix = head.substr(prefix.size());
-  return message.size() > head.size() && message.starts_with(prefix) && message.ends_with(suffix);
-}
-
 std::string CannotReadMessage(const fs::path& file, const std::string& reason) {
   return "Impossible de lire le fichier « " + file.string() + " » : " + reason +
          ". Aucun champ n'a été modifié.";

@@ -48,8 +48,6 @@ void FillUp(const std::filesystem::path& folder);
 
 // The messages of a write or read that the system refused.
 std::string CannotWriteMessage(const std::filesystem::path& file, const std::string& reason);
-// The reason that the framework gives in words of its own.
-bool IsCannotWriteMessage(const std::string& message, const std::filesystem::path& file);
 std::string CannotReadMessage(const std::filesystem::path& file, const std::string& reason);
 
 }  // namespace quorvane::testing

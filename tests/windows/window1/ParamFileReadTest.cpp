@@ -1,3 +1,8 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -161,17 +166,32 @@ TEST_F(ReadCommand, ReadsExactlyTwentyLinesWhateverTheFileHolds) {
   }
 }
 
+// A FIFO would block the program for good and a device would be read without
+// end: only regular files are read.
 TEST_F(ReadCommand, AFileThatCannotBeReadIsReportedAndChangesNoField) {
   fs::create_directories(programFolder / "x.sav");
   WriteBytes(programFolder / "fichier", "pas un dossier");
+  ASSERT_EQ(mkfifo((programFolder / "tube.sav").c_str(), 0600), 0) << std::strerror(errno);
+  fs::create_symlink("/dev/zero", programFolder / "zero.sav");
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (programFolder / "prise.sav").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
   struct Case {
     fs::path file;
     std::string reason;
   };
+  const std::string notRegular = "ce n'est pas un fichier ordinaire";
   const std::vector<Case> cases = {
       {programFolder / "x.sav", "c'est un dossier"},
-      {programFolder / "fichier" / "x.sav", std::strerror(ENOTDIR)},
-      {programFolder / "absent.sav", std::strerror(ENOENT)},
+      {programFolder / "fichier" / "x.sav", "un élément du chemin n'est pas un dossier"},
+      {programFolder / "absent.sav", "fichier ou dossier introuvable"},
+      {programFolder / "tube.sav", notRegular},
+      {programFolder / "zero.sav", notRegular},
+      {programFolder / "prise.sav", notRegular},
   };
   window->SetCardFieldTexts(test::NumberedTexts());
   for (const Case& c : cases) {
@@ -181,6 +201,21 @@ TEST_F(ReadCommand, AFileThatCannotBeReadIsReportedAndChangesNoField) {
     EXPECT_EQ(MessagesSince(shown), Strings{CannotReadMessage(c.file, c.reason)});
     EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
   }
+  close(socket);
+}
+
+// A file written by another program in Latin-1 keeps every accented letter.
+TEST_F(ReadCommand, AFileThatIsNotUtf8IsReadAsWindows1252) {
+  WriteBytes(programFolder / "latin1.sav",
+             "Ombre \xE0 t\xEAte rouge\n24 \xB0"
+             "C, \xAB doux \xBB\n\x80 9\n");
+  Read(programFolder / "latin1.sav");
+  CardTexts expected;
+  expected[0] = "Ombre à tête rouge";
+  expected[1] = "24 °C, « doux »";
+  expected[2] = "€ 9";
+  EXPECT_EQ(window->CardFieldTexts(), expected);
+  EXPECT_EQ(dialogs.Messages(), Strings{kReadDone});
 }
 
 TEST_F(ReadCommand, AFileRemovedAfterTheDialogIsReportedAndChangesNoField) {
@@ -199,7 +234,7 @@ TEST_F(ReadCommand, AFileRemovedAfterTheDialogIsReportedAndChangesNoField) {
       });
   window->SetCardFieldTexts(test::NumberedTexts());
   Click(kRead);
-  EXPECT_EQ(messages, Strings{CannotReadMessage(file, std::strerror(ENOENT))});
+  EXPECT_EQ(messages, Strings{CannotReadMessage(file, "fichier ou dossier introuvable")});
   EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
 }
 

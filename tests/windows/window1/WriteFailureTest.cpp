@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 // parameters file into the folder chosen in the save dialog.
 enum class Command { Card, Save };
 
-// Places where the system refuses the write, even to root.
+// Places where the system refuses the write, even to root; the last three
+// through the file layer's fault seam, so that they run on every machine.
 enum class Place {
   NameTooLong,
   FolderGone,
@@ -27,15 +28,18 @@ enum class Place {
   DirectoryOfThatName,
   ReadOnlyMountNewFile,
   ReadOnlyMount,
-  FullDisk
+  FullDisk,
+  WriteStopsHalfway,
+  FlushFails,
+  RenameFails
 };
 
 const char* NameOf(Command command) { return command == Command::Card ? "Card" : "Save"; }
 
 const char* NameOf(Place place) {
   static constexpr const char* kNames[] = {
-      "NameTooLong",          "FolderGone",    "FolderThroughFile", "DirectoryOfThatName",
-      "ReadOnlyMountNewFile", "ReadOnlyMount", "FullDisk"};
+      "NameTooLong",   "FolderGone", "FolderThroughFile", "DirectoryOfThatName", "ReadOnlyMountNewFile",
+      "ReadOnlyMount", "FullDisk",   "WriteStopsHalfway", "FlushFails",          "RenameFails"};
   return kNames[static_cast<int>(place)];
 }
 
@@ -45,8 +49,8 @@ void PrintTo(Place place, std::ostream* out) { *out << NameOf(place); }
 struct Arrangement {
   fs::path folder;
   std::string stem = "Betta";
-  // The system's reason; none where the framework words it itself.
-  std::optional<std::string> reason;
+  // The reason as the user reads it.
+  std::string reason;
   // The file that a successful write put there before the failure set in.
   std::optional<std::string> earlier;
 };
@@ -54,6 +58,10 @@ struct Arrangement {
 class FileCommandWriteFailures : public CommandFixture,
                                  public ::testing::WithParamInterface<std::tuple<Command, Place>> {
  protected:
+  void TearDown() override {
+    kv::testing::SetFileFault(std::nullopt);
+    CommandFixture::TearDown();
+  }
   Command command() const { return std::get<0>(GetParam()); }
 
   fs::path Target(const Arrangement& a) const {
@@ -85,31 +93,38 @@ class FileCommandWriteFailures : public CommandFixture,
     if (!MountTmpfs(folder, options, &refusal)) GTEST_SKIP() << "cannot mount a tmpfs here: " << refusal;
   }
 
+  void FailAfterAnEarlierWrite(Arrangement& a, kv::testing::FileFault fault) {
+    WriteEarlier(a);
+    kv::testing::SetFileFault(fault);
+  }
+
   // Leaves the place refusing writes; skips where this system cannot make it.
   void Arrange(Place place, Arrangement& a) {
+    using Step = kv::testing::FileFault::Step;
     a.folder = programFolder;
     switch (place) {
       case Place::NameTooLong:
         a.stem = std::string(300, 'n');
-        a.reason = std::strerror(ENAMETOOLONG);
+        a.reason = "le nom est trop long";
         break;
       case Place::FolderGone:
         fs::remove_all(programFolder);
-        a.reason = std::strerror(ENOENT);
+        a.reason = "fichier ou dossier introuvable";
         break;
       case Place::FolderThroughFile:
         WriteBytes(programFolder / "fichier", "pas un dossier");
         a.folder = programFolder / "fichier" / "dossier";
-        a.reason = std::strerror(ENOTDIR);
+        a.reason = "un élément du chemin n'est pas un dossier";
         break;
       case Place::DirectoryOfThatName:
         fs::create_directories(Target(a));
         WriteBytes(Target(a) / "dedans", "garde");
+        a.reason = "c'est un dossier";
         break;
       case Place::ReadOnlyMountNewFile:
         a.folder = programFolder / "lecture-seule";
         MountOrSkip(a.folder, "ro,size=1m");
-        a.reason = std::strerror(EROFS);
+        a.reason = "le système de fichiers est en lecture seule";
         break;
       case Place::ReadOnlyMount: {
         a.folder = programFolder / "lecture-seule";
@@ -118,6 +133,7 @@ class FileCommandWriteFailures : public CommandFixture,
         WriteEarlier(a);
         std::string refusal;
         if (!RemountReadOnly(a.folder, &refusal)) GTEST_SKIP() << "cannot remount read-only: " << refusal;
+        a.reason = "le système de fichiers est en lecture seule";
         break;
       }
       case Place::FullDisk:
@@ -126,7 +142,20 @@ class FileCommandWriteFailures : public CommandFixture,
         if (IsSkipped()) break;
         WriteEarlier(a);
         FillUp(a.folder);
-        a.reason = std::strerror(ENOSPC);
+        a.reason = "il n'y a plus de place sur le disque";
+        break;
+      case Place::WriteStopsHalfway:
+        FailAfterAnEarlierWrite(a, {Step::Write, 100, ENOSPC});
+        a.reason = "il n'y a plus de place sur le disque";
+        break;
+      case Place::FlushFails:
+        // A reason without words of ours keeps the system's.
+        FailAfterAnEarlierWrite(a, {Step::Flush, 0, EIO});
+        a.reason = std::strerror(EIO);
+        break;
+      case Place::RenameFails:
+        FailAfterAnEarlierWrite(a, {Step::Rename, 0, EACCES});
+        a.reason = "permission refusée";
         break;
     }
   }
@@ -149,11 +178,7 @@ TEST_P(FileCommandWriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing
     Write(a);
     const Strings messages = MessagesSince(shown);
     ASSERT_EQ(messages.size(), 1u) << "the failure alone, and no success";
-    if (a.reason) {
-      EXPECT_EQ(messages[0], CannotWriteMessage(Target(a), *a.reason));
-    } else {
-      EXPECT_TRUE(IsCannotWriteMessage(messages[0], Target(a))) << messages[0];
-    }
+    EXPECT_EQ(messages[0], CannotWriteMessage(Target(a), a.reason));
     EXPECT_EQ(Module1::iscreated, iscreated);
     EXPECT_EQ(window->CardFieldTexts(), texts);
     if (command() == Command::Card) {
@@ -179,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Command::Card, Command::Save),
                        ::testing::Values(Place::NameTooLong, Place::FolderGone, Place::FolderThroughFile,
                                          Place::DirectoryOfThatName, Place::ReadOnlyMountNewFile,
-                                         Place::ReadOnlyMount, Place::FullDisk)),
+                                         Place::ReadOnlyMount, Place::FullDisk, Place::WriteStopsHalfway,
+                                         Place::FlushFails, Place::RenameFails)),
     Name);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,5 +28,17 @@ KV_EXPORT void SetDialogResponder(DialogResponder responder);
 // Tests run from the build tree: this stands in for the folder in which the
 // program was placed (GetFolderItem("")); an empty path restores the real one.
 KV_EXPORT void SetProgramFolder(std::string path);
+
+// A failure that every following file replacement meets, as a full disk, a
+// failing device or a refused rename would cause it: the write of the
+// temporary file stops after afterBytes bytes, or its flush fails, or renaming
+// it over the target fails; the system's error is number. nullopt ends it.
+struct FileFault {
+  enum class Step { Write, Flush, Rename };
+  Step step = Step::Write;
+  std::size_t afterBytes = 0;
+  int number = 0;
+};
+KV_EXPORT void SetFileFault(std::optional<FileFault> fault);
 
 }  // namespace kv::testing
