@@ -1,8 +1,10 @@
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
+
+#include <limits>
 
 #include "LineBreaks.h"
+#include "MultiLineView.h"
 #include "Native.h"
 #include "kv/Controls.h"
 
@@ -24,12 +26,12 @@ void EditField::ApplyOwnProperties() {
   QPointer<QWidget>& view = Native_().view;
   bool multiline = BooleanProperty("Multiline");
   // The kind of view follows Multiline; its text goes over to a new view.
-  if (multiline != (qobject_cast<QPlainTextEdit*>(view) != nullptr)) {
+  if (multiline != (dynamic_cast<MultiLineView*>(view.data()) != nullptr)) {
     QString text = ToQt(Text());
     QWidget* old = view;
     if (multiline) {
-      auto* area = new QPlainTextEdit(old->parentWidget());
-      area->setPlainText(WithLineFeeds(text));
+      auto* area = new MultiLineView(old->parentWidget());
+      area->SetText(text);
       view = area;
     } else {
       auto* line = new QLineEdit(old->parentWidget());
@@ -44,7 +46,7 @@ void EditField::ApplyOwnProperties() {
     delete old;
   }
   Colour(*view, ColorProperty("TextColor"), ColorProperty("BackColor", Rgb(0xffffff)));
-  if (auto* area = qobject_cast<QPlainTextEdit*>(view)) {
+  if (auto* area = dynamic_cast<MultiLineView*>(view.data())) {
     area->setReadOnly(BooleanProperty("ReadOnly"));
     area->setTabChangesFocus(!BooleanProperty("AcceptTabs"));
     area->setFrameShape(BooleanProperty("Border") ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -59,23 +61,23 @@ void EditField::ApplyOwnProperties() {
     line.setReadOnly(BooleanProperty("ReadOnly"));
     line.setFrame(BooleanProperty("Border"));
     line.setEchoMode(BooleanProperty("Password") ? QLineEdit::Password : QLineEdit::Normal);
+    // 0 is no limit; Qt's own default would cut at 32,767 characters.
     std::int32_t limit = IntegerProperty("LimitText");
-    line.setMaxLength(limit > 0 ? limit : 32767);
+    line.setMaxLength(limit > 0 ? limit : std::numeric_limits<int>::max());
   }
   if (PropertyValueOf("Text") != nullptr) Text(StringProperty("Text"));
 }
 
 std::string EditField::Text() const {
   QWidget* view = Native_().view;
-  if (auto* area = qobject_cast<QPlainTextEdit*>(view))
-    return FromQt(WithCarriageReturns(area->toPlainText()));
+  if (auto* area = dynamic_cast<MultiLineView*>(view)) return FromQt(area->Text());
   return FromQt(WithCarriageReturns(ViewAs<QLineEdit>(*this).text()));
 }
 
 void EditField::Text(std::string_view text) {
   QWidget* view = Native_().view;
-  if (auto* area = qobject_cast<QPlainTextEdit*>(view))
-    area->setPlainText(WithLineFeeds(ToQt(text)));
+  if (auto* area = dynamic_cast<MultiLineView*>(view))
+    area->SetText(ToQt(text));
   else
     ViewAs<QLineEdit>(*this).setText(WithCarriageReturns(ToQt(text)));
 }

@@ -204,6 +204,23 @@ TEST_F(ReadCommand, AFileThatCannotBeReadIsReportedAndChangesNoField) {
   close(socket);
 }
 
+// Lire then Sauver gives the file back byte for byte, whatever its texts hold.
+TEST_F(ReadCommand, ReadingThenSavingChangesNoByte) {
+  CardTexts texts = test::DefaultTexts();
+  texts[0] = std::string(40000, 'n');
+  for (std::size_t field : {12u, 15u, 17u, 19u}) texts[field] = "24\u00A0°C, «\u00A0doux\u00A0»\r\u202Ffin";
+  const std::string file = [&] {
+    std::string content;
+    for (const std::string& text : texts) content += text + "\n";
+    return content;
+  }();
+  WriteBytes(programFolder / "avant.sav", file);
+  Read(programFolder / "avant.sav");
+  SaveAs(programFolder / "apres.sav");
+  EXPECT_TRUE(ReadBytes(programFolder / "apres.sav") == file)
+      << "a text changed on its way through the fields";
+}
+
 // A file written by another program in Latin-1 keeps every accented letter.
 TEST_F(ReadCommand, AFileThatIsNotUtf8IsReadAsWindows1252) {
   WriteBytes(programFolder / "latin1.sav",

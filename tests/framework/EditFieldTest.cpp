@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kv/Controls.h"
+#include "kv/Forms.h"
+#include "kv/ImplicitInstance.h"
+#include "kv/Runtime.h"
+#include "kv/testing/Native.h"
+
+namespace {
+
+// A window with one field of each kind, as the main window has them.
+class FieldWindow : public kv::Window {
+ public:
+  FieldWindow() : kv::Window("FieldWindow.FieldWindow") {}
+
+ protected:
+  void Layout() override { SetProperties_(kv::PropertiesOf(kv::WindowForm{.width = 800, .height = 120})); }
+  void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
+
+ private:
+  static const std::array<kv::ControlRow<FieldWindow>, 2> kRows;
+};
+
+const std::array<kv::ControlRow<FieldWindow>, 2> FieldWindow::kRows = {{
+    {kv::EditFieldForm{.name = "line", .place = {10, 10, 245, 22}}},
+    {kv::EditFieldForm{.name = "area",
+                       .place = {10, 40, 750, 42},
+                       .tabIndex = 1,
+                       .multiline = true,
+                       .scrollbarVertical = true}},
+}};
+
+// Compares long texts without printing them whole.
+::testing::AssertionResult Same(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  const auto at = a - actual.begin();
+  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                       << ", first difference at byte " << at << ": \""
+                                       << actual.substr(at, 12) << "\" instead of \"" << expected.substr(at, 12)
+                                       << "\"";
+}
+
+// Longer than the pieces that a multi-line field holds a paragraph in.
+const std::string kLongLine = [] {
+  std::string line;
+  for (int i = 0; line.size() < 40000; ++i) line += (i % 3 == 0 ? "x" : "é") + std::to_string(i);
+  return line;
+}();
+
+class EditFields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = kv::ImplicitInstance<FieldWindow>("FieldWindow.FieldWindow");
+    QWidget* top = kv::testing::TopLevelOf(*window);
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  }
+  void TearDown() override {
+    window.Release();
+    kv::ReleaseFrameworkGlobals();
+  }
+  kv::EditField& Field(const char* name) { return *window->ControlNamed<kv::EditField>(name); }
+  QPlainTextEdit& Area() { return *qobject_cast<QPlainTextEdit*>(kv::testing::ViewOf(Field("area"))); }
+  // Places the cursor of the multi-line field.
+  void PutCursorAt(int position) {
+    QTextCursor cursor = Area().textCursor();
+    cursor.setPosition(position);
+    Area().setTextCursor(cursor);
+    Area().setFocus();
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&Area(), key, modifiers);
+  }
+
+  kv::Ref<FieldWindow> window;
+};
+
+// Every character comes back as it went in: non-breaking spaces, the signs of
+// French typography, and texts of any length.
+TEST_F(EditFields, GiveBackTheirTextExactly) {
+  const std::vector<std::string> texts = {
+      "24\u00A0°C, «\u00A0doux\u00A0»",
+      "a\u202Fb\u2009c",
+      std::string(40000, 'n'),
+      kLongLine,
+      kLongLine + "\r" + kLongLine + "\r\r",
+      "\r",
+  };
+  for (const char* name : {"line", "area"})
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::string(name) + " " + text.substr(0, 20) + " (" + std::to_string(text.size()) +
+                   " bytes)");
+      Field(name).Text(text);
+      EXPECT_TRUE(Same(Field(name).Text(), text));
+    }
+}
+
+TEST_F(EditFields, TypingANonBreakingSpaceKeepsIt) {
+  for (const char* name : {"line", "area"}) {
+    SCOPED_TRACE(name);
+    Field(name).Text("24");
+    QWidget* view = kv::testing::ViewOf(Field(name));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, QString(QChar(0x00A0)), Qt::NoModifier);
+    QTest::keyClicks(view, "C");
+    EXPECT_TRUE(Same(Field(name).Text(), "24\u00A0C"));
+  }
+}
+
+// At the breaks between the pieces of a long paragraph the editing keys act
+// as if there were none: the break is no part of the text.
+class LongParagraph : public EditFields {
+ protected:
+  void SetUp() override {
+    EditFields::SetUp();
+    for (int i = 0; text.size() < 20000; ++i) text += std::to_string(i % 10);
+    Field("area").Text(text);
+    ASSERT_GT(Area().document()->blockCount(), 1) << "the paragraph is held in pieces";
+    // Document positions: the break between the pieces takes one.
+    breakAt = Area().document()->begin().next().position() - 1;
+  }
+  std::string Without(std::size_t index) const { return text.substr(0, index) + text.substr(index + 1); }
+  std::string With(std::size_t index, const std::string& inserted) const {
+    return text.substr(0, index) + inserted + text.substr(index);
+  }
+
+  std::string text;
+  int breakAt = 0;  // the document position of the break, after text[breakAt - 1]
+};
+
+TEST_F(LongParagraph, BackspaceAndDeleteTakeTheCharacterBeyondTheBreak) {
+  PutCursorAt(breakAt + 1);
+  Press(Qt::Key_Backspace);
+  EXPECT_TRUE(Same(Field("area").Text(), Without(breakAt - 1)));
+  Field("area").Text(text);
+  PutCursorAt(breakAt);
+  Press(Qt::Key_Delete);
+  EXPECT_TRUE(Same(Field("area").Text(), Without(breakAt)));
+}
+
+TEST_F(LongParagraph, ArrowsCrossTheBreakInOneStep) {
+  PutCursorAt(breakAt);
+  Press(Qt::Key_Right);
+  QTest::keyClicks(&Area(), "Z");
+  EXPECT_TRUE(Same(Field("area").Text(), With(breakAt + 1, "Z")));
+  Field("area").Text(text);
+  PutCursorAt(breakAt + 1);
+  Press(Qt::Key_Left);
+  QTest::keyClicks(&Area(), "Y");
+  EXPECT_TRUE(Same(Field("area").Text(), With(breakAt - 1, "Y")));
+}
+
+TEST_F(LongParagraph, ReturnOpensALineWhereverItIsTyped) {
+  for (int at : {breakAt, breakAt + 1, breakAt + 5}) {
+    SCOPED_TRACE(at);
+    Field("area").Text(text);
+    PutCursorAt(at);
+    Press(Qt::Key_Return);
+    const std::size_t index = at > breakAt ? at - 1 : at;
+    EXPECT_TRUE(Same(Field("area").Text(), With(index, "\r")));
+  }
+}
+
+TEST_F(LongParagraph, CopyPasteAndUndoKeepTheTextExact) {
+  QTextCursor selection = Area().textCursor();
+  selection.setPosition(breakAt - 3);
+  selection.setPosition(breakAt + 4, QTextCursor::KeepAnchor);
+  Area().setTextCursor(selection);
+  Area().copy();
+  EXPECT_TRUE(Same(QGuiApplication::clipboard()->text().toStdString(), text.substr(breakAt - 3, 6)));
+
+  QGuiApplication::clipboard()->setText(QString::fromStdString(kLongLine + "\n" + kLongLine));
+  PutCursorAt(0);
+  Area().paste();
+  EXPECT_TRUE(Same(Field("area").Text(), kLongLine + "\r" + kLongLine + text));
+  Area().undo();
+  EXPECT_TRUE(Same(Field("area").Text(), text));
+  Area().redo();
+  EXPECT_TRUE(Same(Field("area").Text(), kLongLine + "\r" + kLongLine + text));
+}
+
+}  // namespace
