@@ -50,8 +50,8 @@ void Main_() {
   try {
     kv::RunFrameworkInitialization_(&Startup_);
     kv::RuntimeRun_();
-  } catch (const std::exception& error) {
-    kv::UnhandledException_(error);
+  } catch (...) {
+    kv::UnhandledException_(std::current_exception());
   }
 }
 

@@ -1,25 +1,48 @@
 #include "app/Words.h"
 
+#include <new>
 #include <string>
+
+#include "kv/Errors.h"
 
 namespace quorvane {
 namespace {
 
-std::string Named(const std::exception& error) { return kv::ErrorName(error) + " (" + error.what() + ")"; }
+// What went wrong, in the user's words, with the error's own name for a report.
+std::string Described(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const kv::NilObjectException&) {
+    return "un objet attendu est absent (NilObjectException)";
+  } catch (const kv::PropertyListException&) {
+    return "des réglages sont illisibles (PropertyListException)";
+  } catch (const kv::UnsupportedOperationException&) {
+    return "une opération est impossible (UnsupportedOperationException)";
+  } catch (const kv::RuntimeException& other) {
+    return "erreur du programme (" + other.Name() + ")";
+  } catch (const std::bad_alloc&) {
+    return "la mémoire est insuffisante";
+  } catch (const std::exception& other) {
+    return std::string("erreur interne (") + other.what() + ")";
+  } catch (...) {
+    return "erreur inconnue";
+  }
+}
 
 }  // namespace
 
 kv::ProgramWords Words() {
   return {
       .name = "Quorvane",
+      .language = "fr",
       .commandFailed =
-          [](const std::exception& error) {
-            return "Une erreur inattendue a interrompu la commande : " + Named(error) +
+          [](std::exception_ptr error) {
+            return "Une erreur inattendue a interrompu la commande : " + Described(error) +
                    ". Vos données sont toujours dans la fenêtre.";
           },
       .unhandled =
-          [](const std::exception& error) {
-            return "Erreur non traitée : " + Named(error) + ". Le programme va se terminer.";
+          [](std::exception_ptr error) {
+            return "Erreur non traitée : " + Described(error) + ". Le programme va se terminer.";
           },
   };
 }

@@ -47,6 +47,8 @@ void MsgBox(std::string_view text) {
   if (AnswerFromTestSeam({Kind::Message, std::string(text), {}, {}})) return;
   QMessageBox box(QMessageBox::NoIcon, ToQt(DescribedProgram().name), ToQt(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  // Names and paths that the user typed are shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

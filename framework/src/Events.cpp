@@ -10,9 +10,9 @@ namespace kv {
 void RunAsEvent(const std::function<void()>& body) {
   try {
     body();
-  } catch (const std::exception& error) {
+  } catch (...) {
     // A failed command must not end the program and take the unsaved card with it.
-    MsgBox(DescribedProgram().commandFailed(error));
+    MsgBox(DescribedProgram().commandFailed(std::current_exception()));
   }
 }
 

@@ -1,7 +1,10 @@
 #include "kv/Runtime.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 #include <string>
 
@@ -12,11 +15,22 @@
 namespace kv {
 namespace {
 
-std::string PlainReport(const std::exception& error) { return ErrorName(error) + ": " + error.what(); }
+std::string PlainReport(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& known) {
+    return ErrorName(known) + ": " + known.what();
+  } catch (...) {
+    return "an error of unknown type";
+  }
+}
 
 struct RuntimeState {
   std::string programPath = "program";
-  ProgramWords words{"", &PlainReport, &PlainReport};
+  ProgramWords words{"", "", &PlainReport, &PlainReport};
+  // Owned by the Qt application, and gone with it.
+  QPointer<QTranslator> translator;
+  std::string translatedLanguage;
   std::unique_ptr<QApplication> application;
   std::vector<ClassDescription> classes;
   Ref<Application> appObject;
@@ -28,6 +42,23 @@ struct RuntimeState {
 RuntimeState& State() {
   static RuntimeState state;
   return state;
+}
+
+// Qt's own texts (file dialogs, standard buttons) in the program's language.
+void InstallTranslations() {
+  RuntimeState& state = State();
+  if (QCoreApplication::instance() == nullptr || state.words.language == state.translatedLanguage) return;
+  if (state.translator) {
+    QCoreApplication::removeTranslator(state.translator);
+    delete state.translator;
+  }
+  state.translatedLanguage = state.words.language;
+  if (state.words.language.empty()) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load("qtbase_" + ToQt(state.words.language),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  state.translator = translator;
 }
 
 // Qt keeps the argument count by reference for the application's whole life.
@@ -43,8 +74,10 @@ void RecordProcessArguments(int argc, char** argv) {
 void DescribeProgram(ProgramWords words) {
   ProgramWords& kept = State().words;
   kept.name = std::move(words.name);
+  kept.language = std::move(words.language);
   if (words.commandFailed) kept.commandFailed = std::move(words.commandFailed);
   if (words.unhandled) kept.unhandled = std::move(words.unhandled);
+  InstallTranslations();
 }
 
 const ProgramWords& DescribedProgram() { return State().words; }
@@ -59,6 +92,8 @@ void RuntimeInit() {
   qtArguments[0] = state.programPath.data();
   state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
   QApplication::setQuitOnLastWindowClosed(false);
+  state.translatedLanguage.clear();
+  InstallTranslations();
 }
 
 int RuntimeExit() {
@@ -123,7 +158,7 @@ void Quit(int code) {
   QCoreApplication::exit(code);
 }
 
-void UnhandledException_(const std::exception& error) {
+void UnhandledException_(std::exception_ptr error) {
   State().exitCode = 1;
   State().quitRequested = true;
   MsgBox(State().words.unhandled(error));

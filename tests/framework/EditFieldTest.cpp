@@ -45,10 +45,9 @@ const std::array<kv::ControlRow<FieldWindow>, 2> FieldWindow::kRows = {{
   if (actual == expected) return ::testing::AssertionSuccess();
   const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
   const auto at = a - actual.begin();
-  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                       << ", first difference at byte " << at << ": \""
-                                       << actual.substr(at, 12) << "\" instead of \"" << expected.substr(at, 12)
-                                       << "\"";
+  return ::testing::AssertionFailure()
+         << "sizes " << actual.size() << " and " << expected.size() << ", first difference at byte " << at
+         << ": \"" << actual.substr(at, 12) << "\" instead of \"" << expected.substr(at, 12) << "\"";
 }
 
 // Longer than the pieces that a multi-line field holds a paragraph in.

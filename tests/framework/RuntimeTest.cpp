@@ -33,8 +33,8 @@ TEST(Runtime, AnErrorEscapingTheOpenEventEndsTheLoopAndIsReportedWithAFailingSta
   try {
     kv::RuntimeRun_();
     FAIL() << "the error did not come back out of the loop";
-  } catch (const kv::NilObjectException& error) {
-    kv::UnhandledException_(error);
+  } catch (const kv::NilObjectException&) {
+    kv::UnhandledException_(std::current_exception());
   }
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_NE(dialogs.Messages()[0].find("NilObjectException"), std::string::npos);

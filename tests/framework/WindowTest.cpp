@@ -48,8 +48,9 @@ class ProbeWindow : public kv::Window {
                                              .Integer("Width", 80)
                                              .Integer("Height", 22)
                                              .String("Caption", "Boom"));
+    // The first click meets a nil object; the second throws what is no std::exception.
     kv::InstallInstanceEventHandler_(*ControlNamed("Boom"), "Action", [](kv::Control&) {
-      ++clicks;
+      if (++clicks == 2) throw 42;
       kv::Ref<kv::Control> missing = nullptr;
       missing->Name();  // raises NilObjectException
     });
@@ -129,8 +130,8 @@ TEST_F(WindowTest, AnErrorInAHandlerIsReportedOnceAndTheLoopGoesOn) {
   EXPECT_EQ(loop.exec(), 7) << "the loop ended by itself";
   EXPECT_EQ(ProbeWindow::clicks, 2);
   ASSERT_EQ(dialogs.Messages().size(), 2u) << "one report per failed click";
-  for (const std::string& message : dialogs.Messages())
-    EXPECT_NE(message.find("NilObjectException"), std::string::npos);
+  EXPECT_NE(dialogs.Messages()[0].find("NilObjectException"), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_NE(dialogs.Messages()[1].find("unknown type"), std::string::npos) << dialogs.Messages()[1];
   EXPECT_TRUE(window->IsOpen());
 }
 

@@ -17,11 +17,13 @@ KV_EXPORT void RecordProcessArguments(int argc, char** argv);
 
 // What the framework shows of its own, in the program's words.
 struct ProgramWords {
-  std::string name;  // the title of every message box
+  std::string name;      // the title of every message box
+  std::string language;  // of Qt's own dialogs and buttons ("fr"); empty keeps Qt's English
   // The reports of an error that escaped a command (the loop goes on) and of
-  // one that reached the start-up routine's catch-all (the program ends).
-  std::function<std::string(const std::exception& error)> commandFailed;
-  std::function<std::string(const std::exception& error)> unhandled;
+  // one that reached the start-up routine's catch-all (the program ends). The
+  // error may be of any type, std::exception or not.
+  std::function<std::string(std::exception_ptr error)> commandFailed;
+  std::function<std::string(std::exception_ptr error)> unhandled;
 };
 // The program hands its words over while it describes itself at start-up;
 // until then the framework names errors in plain developer's terms.
@@ -56,7 +58,7 @@ KV_EXPORT void RuntimeRun_();
 // Ends the event loop (every nested loop too) with this exit code.
 KV_EXPORT void Quit(int code = 0);
 // The report of an error that nothing caught; the exit status becomes non-zero.
-KV_EXPORT void UnhandledException_(const std::exception& error);
+KV_EXPORT void UnhandledException_(std::exception_ptr error);
 // Releases the framework's own globals: its windows and its class information.
 KV_EXPORT void ReleaseFrameworkGlobals();
 
