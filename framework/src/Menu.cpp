@@ -8,6 +8,7 @@
 #include <QString>
 #include <type_traits>
 
+#include "EditTarget.h"
 #include "MenuBarView.h"
 #include "Native.h"
 #include "kv/Runtime.h"
@@ -86,6 +87,7 @@ void Edit(Field& field, std::string_view command) {
 }  // namespace
 
 QMenuBar* BuildMenuBarView(const MenuBar& bar) {
+  FollowEditFocus();
   auto* view = new QMenuBar();
   for (const Ref<MenuItem>& title : bar.Children()) {
     QMenu* menu = view->addMenu(ToQt(title->Text()));
@@ -96,10 +98,10 @@ QMenuBar* BuildMenuBarView(const MenuBar& bar) {
 }
 
 void PerformEditCommand(std::string_view itemName) {
-  QWidget* focused = QApplication::focusWidget();
-  if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+  QWidget* target = EditTarget();
+  if (auto* line = qobject_cast<QLineEdit*>(target)) {
     Edit(*line, itemName);
-  } else if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) {
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
     Edit(*text, itemName);
   }
 }

@@ -11,10 +11,16 @@ namespace quorvane::testing {
 void EditorFixture::SetUp() {
   MainWindowFixture::SetUp();
   if (HasFatalFailure()) return;
+  Activate();
+}
+
+void EditorFixture::Activate() const {
   QWidget* top = kv::testing::TopLevelOf(*window);
   ASSERT_NE(top, nullptr);
   top->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  // Without a window manager a closed popup may keep the activation to itself.
+  QApplication::setActiveWindow(top);
 }
 
 std::string EditorFixture::FocusedControl() const {

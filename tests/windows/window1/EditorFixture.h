@@ -13,6 +13,8 @@ namespace quorvane::testing {
 class EditorFixture : public MainWindowFixture {
  protected:
   void SetUp() override;
+  // Makes the main window the active one, as a window manager would.
+  void Activate() const;
 
   // The name of the control that holds the keyboard focus; empty when none does.
   std::string FocusedControl() const;

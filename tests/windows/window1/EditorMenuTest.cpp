@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kv/testing/Native.h"
 #include "tests/windows/window1/EditorFixture.h"
 
 namespace quorvane::testing {
@@ -73,6 +76,38 @@ TEST_F(EditorMenu, EditItemsActOnTheFocusedField) {
       ChooseAll(c.items);
       EXPECT_EQ(Field(field).Text(), expected(c.text));
       EXPECT_EQ(Clipboard().toStdString(), expected(c.clipboard));
+    }
+}
+
+// The Edit menu opened from the keyboard acts on the field that had the focus
+// before it opened, with the selection that the field had then.
+TEST_F(EditorMenu, TheEditMenuWorksFromTheKeyboardToo) {
+  struct Case {
+    const char* item;
+    std::vector<Qt::Key> keys;  // after Alt+E
+    bool emptied, copied;
+  };
+  const std::vector<Case> cases = {
+      {"Cut", {Qt::Key_T}, true, true},
+      {"Copy", {Qt::Key_C}, false, true},
+      {"Clear", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, true, false},
+  };
+  const std::string original = "Combattant du Siam";
+  for (const char* field : {"np", "zv"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(field) + ": " + c.item);
+      SelectAllOf(field, original);
+      Clipboard(kPasted);
+      QTest::keyClick(kv::testing::TopLevelOf(*window), Qt::Key_E, Qt::AltModifier);
+      QWidget* menu = QApplication::activePopupWidget();
+      ASSERT_NE(menu, nullptr) << "Alt+E opened no menu";
+      for (Qt::Key key : c.keys) QTest::keyClick(menu, key);
+      ProcessEvents();
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
+      Activate();
+      EXPECT_EQ(Field(field).Text(), c.emptied ? "" : original);
+      EXPECT_EQ(Clipboard().toStdString(), c.copied ? original : kPasted.toStdString());
+      EXPECT_EQ(FocusedControl(), field) << "the focus went back to the field";
     }
 }
 
