@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvane and runs every test: the normal
 # build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with the layer check first and the formatting check last.
+# then the fuzz targets for a minute each, with the layer check first and the
+# formatting check last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,6 +19,9 @@ cmake --build build/sanitize -j "$jobs"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
+
+# About a minute per fuzz target, on its seed corpus.
+scripts/fuzz.sh 60
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "All tests passed."

@@ -39,9 +39,11 @@ std::string Left(std::string_view s, int64_t count) {
 }
 
 std::string Right(std::string_view s, int64_t count) {
-  if (count <= 0) return {};
+  // Before the test for no characters: a text of stray continuation bytes
+  // alone has none, and they still belong to its end.
   const int64_t length = Len(s);
   if (count >= length) return std::string(s);
+  if (count <= 0) return {};
   return std::string(s.substr(CharacterOffset(s, length - count)));
 }
 

@@ -122,7 +122,7 @@ TEST(Strings, LenCountsCharactersNotBytes) {
 // The importer cuts its running text with Left and Right: together they must
 // always give back the whole text, malformed or not.
 TEST(Strings, LeftAndRightSplitATextWithoutLosingBytes) {
-  for (const std::string& s : {std::string("abc"), kEte,
+  for (const std::string& s : {std::string("abc"), kEte, std::string("\x80\xBF"),
                                std::string("\x80"
                                            "a\xC3\xA9\xBF"
                                            "b\xC3")}) {

@@ -8,8 +8,9 @@
 
 // String functions of the framework. Strings are UTF-8; "characters" are code
 // points, counted as the bytes that are not continuation bytes (0x80..0xBF), so
-// malformed text never makes a function read past its end. Counts below zero
-// give the empty string, counts past the end the whole string.
+// malformed text never makes a function read past its end; a stray
+// continuation byte stays with the character before it. Counts that reach the
+// end give the whole string, other counts of zero or less the empty string.
 namespace kv {
 
 // 1-based byte position of the first occurrence of find in source, 0 when
