@@ -38,7 +38,7 @@ std::optional<FileError> RefusalBeforeWriting(const fs::path& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR);
-  if (::access(path.c_str(), W_OK) != 0) return SystemError(errno);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemError(errno);
   return std::nullopt;
 }
 

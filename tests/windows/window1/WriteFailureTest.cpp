@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -31,15 +33,17 @@ enum class Place {
   FullDisk,
   WriteStopsHalfway,
   FlushFails,
-  RenameFails
+  RenameFails,
+  ReadOnlyFile
 };
 
 const char* NameOf(Command command) { return command == Command::Card ? "Card" : "Save"; }
 
 const char* NameOf(Place place) {
   static constexpr const char* kNames[] = {
-      "NameTooLong",   "FolderGone", "FolderThroughFile", "DirectoryOfThatName", "ReadOnlyMountNewFile",
-      "ReadOnlyMount", "FullDisk",   "WriteStopsHalfway", "FlushFails",          "RenameFails"};
+      "NameTooLong",          "FolderGone",    "FolderThroughFile", "DirectoryOfThatName",
+      "ReadOnlyMountNewFile", "ReadOnlyMount", "FullDisk",          "WriteStopsHalfway",
+      "FlushFails",           "RenameFails",   "ReadOnlyFile"};
   return kNames[static_cast<int>(place)];
 }
 
@@ -53,6 +57,28 @@ struct Arrangement {
   std::string reason;
   // The file that a successful write put there before the failure set in.
   std::optional<std::string> earlier;
+  // Written as a user without root's rights, who cannot write a read-only file.
+  bool unprivileged = false;
+};
+
+// While it lives, the process acts as the user "nobody" when it runs as root;
+// root's rights come back from the saved user id.
+class Unprivileged {
+ public:
+  Unprivileged() {
+    if (geteuid() == 0) acting_ = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+  }
+  ~Unprivileged() {
+    if (acting_) {
+      EXPECT_EQ(setresuid(0, 0, 0), 0);
+      EXPECT_EQ(setresgid(0, 0, 0), 0);
+    }
+  }
+  Unprivileged(const Unprivileged&) = delete;
+  Unprivileged& operator=(const Unprivileged&) = delete;
+
+ private:
+  bool acting_ = false;
 };
 
 class FileCommandWriteFailures : public CommandFixture,
@@ -157,6 +183,14 @@ class FileCommandWriteFailures : public CommandFixture,
         FailAfterAnEarlierWrite(a, {Step::Rename, 0, EACCES});
         a.reason = "permission refusée";
         break;
+      case Place::ReadOnlyFile:
+        WriteEarlier(a);
+        // The folder may be written, the earlier file not.
+        fs::permissions(a.folder, fs::perms::all);
+        fs::permissions(Target(a), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        a.unprivileged = true;
+        a.reason = "permission refusée";
+        break;
     }
   }
 };
@@ -175,7 +209,11 @@ TEST_P(FileCommandWriteFailures, AreReportedWithTheFileAndReasonAndChangeNothing
     SCOPED_TRACE(iscreated ? "after a card" : "before any card");
     Module1::iscreated = iscreated;
     const std::size_t shown = dialogs.Messages().size();
-    Write(a);
+    {
+      std::optional<Unprivileged> acting;
+      if (a.unprivileged) acting.emplace();
+      Write(a);
+    }
     const Strings messages = MessagesSince(shown);
     ASSERT_EQ(messages.size(), 1u) << "the failure alone, and no success";
     EXPECT_EQ(messages[0], CannotWriteMessage(Target(a), a.reason));
@@ -205,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Place::NameTooLong, Place::FolderGone, Place::FolderThroughFile,
                                          Place::DirectoryOfThatName, Place::ReadOnlyMountNewFile,
                                          Place::ReadOnlyMount, Place::FullDisk, Place::WriteStopsHalfway,
-                                         Place::FlushFails, Place::RenameFails)),
+                                         Place::FlushFails, Place::RenameFails, Place::ReadOnlyFile)),
     Name);
 
 }  // namespace
