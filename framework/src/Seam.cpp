@@ -13,11 +13,18 @@ std::string& ProgramFolder() {
   return folder;
 }
 
+std::string& ExecutableFile() {
+  static std::string file;
+  return file;
+}
+
 }  // namespace
 
 void testing::SetDialogResponder(DialogResponder responder) { Responder() = std::move(responder); }
 
 void testing::SetProgramFolder(std::string path) { ProgramFolder() = std::move(path); }
+
+void testing::SetExecutableFile(std::string path) { ExecutableFile() = std::move(path); }
 
 std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::DialogRequest& request) {
   if (!Responder()) return std::nullopt;
@@ -27,6 +34,11 @@ std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::Dial
 std::optional<std::filesystem::path> ProgramFolderFromTestSeam() {
   if (ProgramFolder().empty()) return std::nullopt;
   return std::filesystem::path(ProgramFolder());
+}
+
+std::optional<std::filesystem::path> ExecutableFileFromTestSeam() {
+  if (ExecutableFile().empty()) return std::nullopt;
+  return std::filesystem::path(ExecutableFile());
 }
 
 }  // namespace kv

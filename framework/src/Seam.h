@@ -15,4 +15,7 @@ std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::Dial
 // The program folder that a test put in place, if any.
 std::optional<std::filesystem::path> ProgramFolderFromTestSeam();
 
+// The executable's file that a test put in place, if any.
+std::optional<std::filesystem::path> ExecutableFileFromTestSeam();
+
 }  // namespace kv

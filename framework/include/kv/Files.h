@@ -10,6 +10,7 @@
 
 namespace kv {
 
+class Picture;
 class TextInputStream;
 
 // Why a file could not be read or written: the system's error number (0 when
@@ -36,6 +37,9 @@ class KV_EXPORT FolderItem : public Object {
   std::optional<FileError> SaveText(std::string_view content) const;
   // The whole file, read at once; nil when it cannot be read (error set).
   Ref<TextInputStream> OpenAsTextFile(FileError* error = nullptr) const;
+  // The picture that the file holds (JPEG, PNG...); nil when the file is
+  // missing or holds no picture that can be read.
+  Ref<Picture> OpenAsPicture() const;
 
  private:
   std::filesystem::path path_;
@@ -56,7 +60,11 @@ class KV_EXPORT TextInputStream : public Object {
 // application's folder, which in turn holds the executable's folder. Any other
 // path is an item of that folder.
 KV_EXPORT Ref<FolderItem> GetFolderItem(std::string_view path);
-// The folder that holds the running executable.
-KV_EXPORT Ref<FolderItem> ExecutableFolder_();
+// The running executable's own file; nil when the system does not tell.
+KV_EXPORT Ref<FolderItem> ExecutableFile_();
+// The application's "Resources" folder: the child of that name of the folder
+// that holds the executable's folder. Raises NilObjectException when the
+// executable or one of those folders cannot be named.
+KV_EXPORT Ref<FolderItem> GetApplicationBundleResources_();
 
 }  // namespace kv

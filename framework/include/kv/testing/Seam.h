@@ -28,4 +28,9 @@ KV_EXPORT void SetDialogResponder(DialogResponder responder);
 // program was placed (GetFolderItem("")); an empty path restores the real one.
 KV_EXPORT void SetProgramFolder(std::string path);
 
+// Tests run from the build tree: this stands in for the executable's file,
+// from which the application's Resources folder is found; an empty path
+// restores the real one.
+KV_EXPORT void SetExecutableFile(std::string path);
+
 }  // namespace kv::testing
