@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <tuple>
 
 namespace {
 

@@ -28,7 +28,9 @@ Timer::~Timer() = default;
 std::int32_t Timer::Mode() const { return IntegerProperty("Mode", kOff); }
 void Timer::Mode(std::int32_t mode) { SetProperties_(PropertyList().Integer("Mode", mode)); }
 std::int32_t Timer::Period() const { return IntegerProperty("Period", kDefaultPeriod); }
-void Timer::Period(std::int32_t milliseconds) { SetProperties_(PropertyList().Integer("Period", milliseconds)); }
+void Timer::Period(std::int32_t milliseconds) {
+  SetProperties_(PropertyList().Integer("Period", milliseconds));
+}
 
 void Timer::ApplyProperties() {
   QTimer& timer = clock_->timer;

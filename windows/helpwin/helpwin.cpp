@@ -23,19 +23,21 @@ constexpr kv::WindowForm kSettings = {
 constexpr std::string_view kHelpText =
     "Aide pour Quorvane. \r\r"
     "La fenêtre principale de Quorvane contient les champs éditables.\r\r"
-    "Vous pouvez remplacer les textes par défaut, ou utiliser le bouton \"Clear\" pour les vider tous (sauf le "
-    "chemin de l'image, qui se modifie via le bouton \"Choisir le fichier image\").\r\r"
-    "Tout texte qui apparait se retrouvera dans la fiche html qui sera créée dans le répertoire ou se trouve le "
-    "programme.\r\r"
+    "Vous pouvez remplacer les textes par défaut, ou utiliser le bouton \"Clear\" pour les vider "
+    "tous (sauf le chemin de l'image, qui se modifie via le bouton \"Choisir le fichier image\").\r\r"
+    "Tout texte qui apparait se retrouvera dans la fiche html qui sera créée dans le "
+    "répertoire ou se trouve le programme.\r\r"
     "Le bouton \"Créer la fiche\" génère une fiche html.\r\r"
-    "Le nom du fichier est construit à partir du champ \"Nom du poisson\". L'image n'est pas intégrée au fichier "
-    "html et doit être placée dans le même répertoire que celui-ci. Attention à ne pas utiliser de trop grosses "
-    "images (640x480 suffit!)\r\r"
-    "Les informations peuvent être sauvegardées dans un fichier texte (sauf le chemin de l'image et la "
-    "difficulté) pour servir de base à une autre fiche (bouton \"sauver\"). Ce fichier texte peut donc également "
-    "être lu (bouton \"Lire\"). Le fichier par défaut est \"quorvane.sav\".\r\r"
-    "Il est possible d'afficher le fichier html (bouton voir la fiche), mais l'afficheur intégré a souvent de la "
-    "peine à rendre le fichier correctement. Vérifiez avec un navigateur avant de jeter la fiche!";
+    "Le nom du fichier est construit à partir du champ \"Nom du poisson\". L'image n'est pas "
+    "intégrée au fichier html et doit être placée dans le même répertoire que celui-ci. "
+    "Attention à ne pas utiliser de trop grosses images (640x480 suffit!)\r\r"
+    "Les informations peuvent être sauvegardées dans un fichier texte (sauf le chemin de "
+    "l'image et la difficulté) pour servir de base à une autre fiche (bouton \"sauver\"). Ce "
+    "fichier texte peut donc également être lu (bouton \"Lire\"). Le fichier par défaut est "
+    "\"quorvane.sav\".\r\r"
+    "Il est possible d'afficher le fichier html (bouton voir la fiche), mais l'afficheur "
+    "intégré a souvent de la peine à rendre le fichier correctement. Vérifiez avec un "
+    "navigateur avant de jeter la fiche!";
 
 }  // namespace
 
