@@ -40,6 +40,15 @@ QPainterPath Fish(double x, double y, double length) {
   return fish;
 }
 
+// A fish of that colour with its eye.
+void ColouredFish(QPainter& painter, const QBrush& colour, double x, double y, double length) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPath(Fish(x, y, length));
+  painter.setBrush(QColor(0x20, 0x20, 0x20));
+  painter.drawEllipse(QPointF(x + length * 0.83, y - length * 0.045), length / 29, length / 29);
+}
+
 void Bubble(QPainter& painter, QPointF centre, double radius, int alpha) {
   painter.setBrush(QColor(190, 235, 255, alpha / 4));
   painter.setPen(QPen(QColor(200, 240, 255, alpha), 1));
@@ -165,14 +174,10 @@ QImage MainBackground() {
     painter.drawPath(wave);
   }
   // A goldfish at the surface, left of the banner.
-  painter.setPen(Qt::NoPen);
   QLinearGradient gold(30, 30, 96, 50);
   gold.setColorAt(0, QColor(0xf0, 0x8a, 0x24));
   gold.setColorAt(1, QColor(0xd9, 0x5b, 0x12));
-  painter.setBrush(gold);
-  painter.drawPath(Fish(24, 40, 72));
-  painter.setBrush(QColor(0x20, 0x20, 0x20));
-  painter.drawEllipse(QPointF(84, 37), 2.5, 2.5);
+  ColouredFish(painter, gold, 24, 40, 72);
   return image;
 }
 
@@ -236,11 +241,7 @@ QImage Help() {
   painter.setFont(Bold(36));
   painter.drawText(QRectF(13, 13, 54, 54), Qt::AlignCenter, QStringLiteral("?"));
 
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0xe8, 0x7a, 0x1e));
-  painter.drawPath(Fish(76, 50, 50));
-  painter.setBrush(QColor(0x20, 0x20, 0x20));
-  painter.drawEllipse(QPointF(117, 47), 2, 2);
+  ColouredFish(painter, QColor(0xe8, 0x7a, 0x1e), 76, 50, 50);
   Bubble(painter, {128, 30}, 3.5, 230);
   Bubble(painter, {122, 16}, 2.5, 230);
   painter.setPen(QColor(0x16, 0x3c, 0x7a));
@@ -261,11 +262,7 @@ QImage Emblem() {
   painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 3));
   painter.setBrush(disc);
   painter.drawEllipse(QPointF(57, 50), 44, 44);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0xf5, 0x9a, 0x2a));
-  painter.drawPath(Fish(20, 52, 74));
-  painter.setBrush(QColor(0x20, 0x20, 0x20));
-  painter.drawEllipse(QPointF(82, 48), 2.5, 2.5);
+  ColouredFish(painter, QColor(0xf5, 0x9a, 0x2a), 20, 52, 74);
   Bubble(painter, {92, 26}, 4, 230);
   Bubble(painter, {84, 16}, 2.5, 230);
   painter.setPen(QColor(0xff, 0xff, 0xff));

@@ -36,6 +36,16 @@ void Style(PropertyList& list, const TextStyle& style) {
       .Boolean("Underline", style.underline);
 }
 
+// Tab order, parent, presence and state: the common run of buttons and canvases.
+template <class Form>
+void TabAndPresence(PropertyList& list, const Form& form) {
+  list.Integer("TabIndex", form.tabIndex)
+      .Boolean("TabStop", form.tabStop)
+      .String("InitialParent", form.parent);
+  Presence(list, form.state);
+  list.Boolean("Enabled", form.state.enabled);
+}
+
 void Entries(PropertyList& list, const RectangleForm& form) {
   Presence(list, form.state);
   list.Boolean("Enabled", form.state.enabled)
@@ -47,12 +57,8 @@ void Entries(PropertyList& list, const RectangleForm& form) {
 }
 
 void Entries(PropertyList& list, const BevelButtonForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
-  Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .String("Caption", form.caption)
+  TabAndPresence(list, form);
+  list.String("Caption", form.caption)
       .Integer("CaptionAlign", form.captionAlign)
       .Integer("CaptionPlacement", form.captionPlacement)
       .Integer("CaptionDelta", form.captionDelta)
@@ -69,14 +75,8 @@ void Entries(PropertyList& list, const BevelButtonForm& form) {
 }
 
 void Entries(PropertyList& list, const PushButtonForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
-  Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .String("Caption", form.caption)
-      .Boolean("Default", form.isDefault)
-      .Boolean("Cancel", form.isCancel);
+  TabAndPresence(list, form);
+  list.String("Caption", form.caption).Boolean("Default", form.isDefault).Boolean("Cancel", form.isCancel);
   Style(list, form.text);
 }
 
@@ -132,12 +132,8 @@ void Entries(PropertyList& list, const StaticTextForm& form) {
 }
 
 void Entries(PropertyList& list, const CanvasForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
-  Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .Boolean("UseFocusRing", form.useFocusRing)
+  TabAndPresence(list, form);
+  list.Boolean("UseFocusRing", form.useFocusRing)
       .Boolean("AcceptFocus", form.acceptFocus)
       .Boolean("AcceptTabs", form.acceptTabs)
       .Boolean("EraseBackground", form.eraseBackground);
