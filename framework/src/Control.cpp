@@ -67,8 +67,8 @@ void RectControl::ApplyProperties() {
 
 namespace {
 
-// Narrow enough that every label and caption of the layouts, drawn for the
-// original system's font, keeps inside its box; Arial's metrics.
+// Arial's metrics: narrow enough that every label and caption keeps whole
+// inside the box that its layout gives it.
 constexpr const char* kSystemFamily = "Liberation Sans";
 constexpr int kSystemPixelSize = 12;
 
