@@ -8,9 +8,11 @@ struct Registered {
   FileTypeRegistration registration;
 };
 
+// Never destroyed: a file type held by a global of the program may go at exit
+// after every static of the framework.
 std::vector<Registered>& Registry() {
-  static std::vector<Registered> registry;
-  return registry;
+  static auto* registry = new std::vector<Registered>();
+  return *registry;
 }
 
 }  // namespace
