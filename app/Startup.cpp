@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/Words.h"
 #include "kv/Runtime.h"
 #include "windows/shared/Module1.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Released at quit, after the framework's own globals, in this order.
 constexpr std::array kReleases = {
+    &FileTypes::pTextPlain_Exit,
+    &FileTypes::pQuorvane_Exit,
     &MenuBar1::_implicitInstance_Exit,
     &Module1::thename_Exit,
 };
@@ -64,7 +67,7 @@ void Startup_() {
   MakeDefaultView_();
 }
 
-void InitFileTypes_() {}
+void InitFileTypes_() { FileTypes::Initialize_(); }
 
 void NewAppInstance_() { kv::RuntimeRegisterAppObject_(kv::New<App>()); }
 

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang-format clang-14 libclang-rt-14-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core
+  xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

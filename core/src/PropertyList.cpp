@@ -85,6 +85,8 @@ constexpr std::array kKinds = std::to_array<KindEntry>({
     {"LimitText", Integer},
     {"AcceptTabs", Boolean},
     {"Alignment", Integer},
+    // Canvases.
+    {"EraseBackground", Boolean},
     // Windows.
     {"Placement", Integer},
     {"MinWidth", Integer},

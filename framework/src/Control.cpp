@@ -65,13 +65,28 @@ void RectControl::ApplyProperties() {
   Native_().view->setVisible(BooleanProperty("Visible", true));
 }
 
+namespace {
+
+// Arial's metrics: narrow enough that every label and caption keeps whole
+// inside the box that its layout gives it.
+constexpr const char* kSystemFamily = "Liberation Sans";
+constexpr int kSystemPixelSize = 12;
+
+}  // namespace
+
+QFont SystemFont() {
+  QFont font(kSystemFamily);
+  font.setPixelSize(kSystemPixelSize);
+  return font;
+}
+
 void ApplyFont(const Component& settings, QWidget& view) {
   if (settings.PropertyValueOf("TextFont") == nullptr) return;
-  QFont font = QWidget().font();
+  QFont font = SystemFont();
   std::string family = settings.StringProperty("TextFont");
-  // "System" is the platform's own font; any other name is asked for as it stands.
+  // Any other name than "System" is asked for as it stands.
   if (family != "System") font.setFamily(ToQt(family));
-  // Sizes are in pixels, as the layouts were drawn; 0 keeps the platform's size.
+  // Sizes are in pixels, as the layouts were drawn; 0 keeps the system font's size.
   if (std::int32_t size = settings.IntegerProperty("TextSize"); size > 0) font.setPixelSize(size);
   font.setBold(settings.BooleanProperty("Bold"));
   font.setItalic(settings.BooleanProperty("Italic"));

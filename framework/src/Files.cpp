@@ -13,7 +13,6 @@
 
 #include "Native.h"
 #include "Seam.h"
-#include "kv/Picture.h"
 #include "kv/Strings.h"
 
 namespace kv {
@@ -166,8 +165,18 @@ std::optional<std::string> TextInputStream::ReadLines(std::size_t count, FileErr
   return TextFromBytes(std::move(bytes));
 }
 
-Ref<FolderItem> ExecutableFolder_() {
-  return New<FolderItem>(fs::path(FromQt(QCoreApplication::applicationDirPath())));
+Ref<FolderItem> ExecutableFile_() {
+  fs::path path;
+  if (auto file = ExecutableFileFromTestSeam())
+    path = *file;
+  else
+    path = FromQt(QCoreApplication::applicationFilePath());
+  if (path.empty()) return nullptr;
+  return New<FolderItem>(path);
+}
+
+Ref<FolderItem> GetApplicationBundleResources_() {
+  return ExecutableFile_()->Parent()->Parent()->Child("Resources");
 }
 
 Ref<FolderItem> GetFolderItem(std::string_view path) {
@@ -177,13 +186,10 @@ Ref<FolderItem> GetFolderItem(std::string_view path) {
   } else {
     // The executable's folder lies in the application's folder, which lies in
     // the folder in which the program was placed.
-    programFolder = ExecutableFolder_()->Path().parent_path().parent_path();
+    programFolder = ExecutableFile_()->Parent()->Path().parent_path().parent_path();
   }
   if (path.empty()) return New<FolderItem>(programFolder);
   return New<FolderItem>(programFolder / path);
 }
-
-Picture::Picture(std::unique_ptr<Native> native) : native_(std::move(native)) {}
-Picture::~Picture() = default;
 
 }  // namespace kv

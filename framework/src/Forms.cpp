@@ -1,6 +1,7 @@
 #include "kv/Forms.h"
 
 #include "kv/Controls.h"
+#include "kv/Timer.h"
 
 namespace kv {
 namespace {
@@ -35,6 +36,16 @@ void Style(PropertyList& list, const TextStyle& style) {
       .Boolean("Underline", style.underline);
 }
 
+// Tab order, parent, presence and state: the common run of buttons and canvases.
+template <class Form>
+void TabAndPresence(PropertyList& list, const Form& form) {
+  list.Integer("TabIndex", form.tabIndex)
+      .Boolean("TabStop", form.tabStop)
+      .String("InitialParent", form.parent);
+  Presence(list, form.state);
+  list.Boolean("Enabled", form.state.enabled);
+}
+
 void Entries(PropertyList& list, const RectangleForm& form) {
   Presence(list, form.state);
   list.Boolean("Enabled", form.state.enabled)
@@ -46,12 +57,8 @@ void Entries(PropertyList& list, const RectangleForm& form) {
 }
 
 void Entries(PropertyList& list, const BevelButtonForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
-  Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .String("Caption", form.caption)
+  TabAndPresence(list, form);
+  list.String("Caption", form.caption)
       .Integer("CaptionAlign", form.captionAlign)
       .Integer("CaptionPlacement", form.captionPlacement)
       .Integer("CaptionDelta", form.captionDelta)
@@ -68,14 +75,8 @@ void Entries(PropertyList& list, const BevelButtonForm& form) {
 }
 
 void Entries(PropertyList& list, const PushButtonForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
-  Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .String("Caption", form.caption)
-      .Boolean("Default", form.isDefault)
-      .Boolean("Cancel", form.isCancel);
+  TabAndPresence(list, form);
+  list.String("Caption", form.caption).Boolean("Default", form.isDefault).Boolean("Cancel", form.isCancel);
   Style(list, form.text);
 }
 
@@ -130,6 +131,25 @@ void Entries(PropertyList& list, const StaticTextForm& form) {
       .String("InitialParent", form.parent);
 }
 
+void Entries(PropertyList& list, const CanvasForm& form) {
+  TabAndPresence(list, form);
+  list.Boolean("UseFocusRing", form.useFocusRing)
+      .Boolean("AcceptFocus", form.acceptFocus)
+      .Boolean("AcceptTabs", form.acceptTabs)
+      .Boolean("EraseBackground", form.eraseBackground);
+}
+
+// A visual control's list opens with its name and place.
+template <class Form>
+void Write(PropertyList& list, const Form& form) {
+  Opening(list, form);
+  Entries(list, form);
+}
+
+void Write(PropertyList& list, const TimerForm& form) {
+  list.Integer("Mode", form.mode).Integer("Period", form.period);
+}
+
 // The framework's own class of each kind.
 template <class C>
 Ref<Control> MakeStandard(Window& window, std::int32_t index) {
@@ -145,6 +165,8 @@ ControlMaker StandardMaker(const PushButtonForm&) { return &MakeStandard<PushBut
 ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioButton>; }
 ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
 ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }
+ControlMaker StandardMaker(const CanvasForm&) { return &MakeStandard<Canvas>; }
+ControlMaker StandardMaker(const TimerForm&) { return &MakeStandard<Timer>; }
 
 }  // namespace
 
@@ -176,12 +198,7 @@ PropertyList PropertiesOf(const WindowForm& form) {
 
 PropertyList PropertiesOf(const ControlForm& form) {
   PropertyList list;
-  std::visit(
-      [&list](const auto& kind) {
-        Opening(list, kind);
-        Entries(list, kind);
-      },
-      form);
+  std::visit([&list](const auto& kind) { Write(list, kind); }, form);
   return list;
 }
 
@@ -190,6 +207,8 @@ void MakeControl_(Window& window, const ControlForm& form, ControlMaker make, Co
       std::visit([](const auto& kind) { return std::pair(kind.name, kind.index); }, form);
   if (make == nullptr) make = std::visit([](const auto& kind) { return StandardMaker(kind); }, form);
   window.AddControl_(name, make(window, index));
+  if (const auto* canvas = std::get_if<CanvasForm>(&form); canvas != nullptr && canvas->backdrop != nullptr)
+    window.ControlNamed<Canvas>(name, index)->Backdrop(canvas->backdrop());
   window.ControlNamed(name, index)->SetProperties_(PropertiesOf(form));
   if (action) InstallInstanceEventHandler_(*window.ControlNamed(name, index), "Action", std::move(action));
 }

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QEventLoop>
+#include <QFont>
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
@@ -60,6 +61,9 @@ V& ViewAs(const Control& control) {
   if (view == nullptr) throw NilObjectException();
   return *view;
 }
+
+// The font that "System" at size 0 stands for; the application's font too.
+QFont SystemFont();
 
 // Applies TextFont, TextSize, Bold, Italic and Underline to a view.
 void ApplyFont(const Component& settings, QWidget& view);

@@ -92,6 +92,8 @@ void RuntimeInit() {
   qtArguments[0] = state.programPath.data();
   state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Menus and message boxes in the controls' font.
+  QApplication::setFont(SystemFont());
   state.translatedLanguage.clear();
   InstallTranslations();
 }
@@ -110,10 +112,10 @@ const std::vector<ClassDescription>& RegisteredClasses() { return State().classe
 
 void RegisterPlatformClasses() {
   for (const char* name :
-       {"Object",           "Application", "Window",       "Control",         "RectControl",
-        "Rectangle",        "BevelButton", "PushButton",   "RadioButton",     "EditField",
-        "StaticText",       "MenuItem",    "MenuBar",      "QuitMenuItem",    "FolderItem",
-        "FolderItemDialog", "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture"})
+       {"Object",      "Application",  "Window",          "Control",      "RectControl", "Rectangle",
+        "BevelButton", "PushButton",   "RadioButton",     "EditField",    "StaticText",  "Canvas",
+        "Timer",       "MenuItem",     "MenuBar",         "QuitMenuItem", "FolderItem",  "FolderItemDialog",
+        "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture",      "FileType"})
     RegisterClass({name, name == std::string("Object") ? "" : "Object"});
 }
 

@@ -18,6 +18,11 @@ std::optional<testing::FileFault>& Fault() {
   return fault;
 }
 
+std::string& ExecutableFile() {
+  static std::string file;
+  return file;
+}
+
 }  // namespace
 
 void testing::SetFileFault(std::optional<FileFault> fault) { Fault() = fault; }
@@ -28,6 +33,8 @@ void testing::SetDialogResponder(DialogResponder responder) { Responder() = std:
 
 void testing::SetProgramFolder(std::string path) { ProgramFolder() = std::move(path); }
 
+void testing::SetExecutableFile(std::string path) { ExecutableFile() = std::move(path); }
+
 std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::DialogRequest& request) {
   if (!Responder()) return std::nullopt;
   return Responder()(request);
@@ -36,6 +43,11 @@ std::optional<std::optional<std::string>> AnswerFromTestSeam(const testing::Dial
 std::optional<std::filesystem::path> ProgramFolderFromTestSeam() {
   if (ProgramFolder().empty()) return std::nullopt;
   return std::filesystem::path(ProgramFolder());
+}
+
+std::optional<std::filesystem::path> ExecutableFileFromTestSeam() {
+  if (ExecutableFile().empty()) return std::nullopt;
+  return std::filesystem::path(ExecutableFile());
 }
 
 }  // namespace kv

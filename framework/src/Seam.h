@@ -17,5 +17,7 @@ std::optional<std::filesystem::path> ProgramFolderFromTestSeam();
 
 // The file fault that a test put in place, if any.
 std::optional<testing::FileFault> FileFaultFromTestSeam();
+// The executable's file that a test put in place, if any.
+std::optional<std::filesystem::path> ExecutableFileFromTestSeam();
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "kv/Control.h"
 #include "kv/Menu.h"
 #include "kv/Picture.h"
+#include "kv/Timer.h"
 
 namespace kv {
 namespace {
@@ -48,7 +49,7 @@ Window::Window(std::string fullClassName)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* content = new ContentView();
+  auto* content = new PaintedView();
   content->setObjectName("content");
   // A native child: the content area is a window of its own for the system,
   // so its size can be checked from outside.
@@ -61,12 +62,13 @@ Window::Window(std::string fullClassName)
       Color back = ColorProperty("BackColor");
       painter.fillRect(area, QColor(back.red, back.green, back.blue));
     }
-    if (backdrop_) painter.drawImage(area, backdrop_->Native_().image);
+    // At its own size from the top left corner, under the controls.
+    if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Native_().image);
   });
 }
 
 Window::~Window() {
-  if (native_->content) static_cast<ContentView*>(native_->content.data())->Detach();
+  if (native_->content) static_cast<PaintedView*>(native_->content.data())->Detach();
   if (native_->topLevel) {
     static_cast<TopLevelView*>(native_->topLevel.data())->Detach();
     native_->topLevel->deleteLater();
@@ -126,6 +128,11 @@ void Window::Close() {
   native_->open = false;
   auto& windows = OpenWindows();
   windows.erase(std::remove(windows.begin(), windows.end(), keepAlive), windows.end());
+  // No Action reaches an ended window, and no member keeps it alive.
+  for (const Ref<Control>& control : controls_) {
+    if (Ref<Timer> timer = control.As<Timer>()) timer->Mode(0);
+    if (auto* member = dynamic_cast<PaneChild_*>(control.Get())) member->SetWindow_(nullptr);
+  }
   if (native_->modalLoop != nullptr) native_->modalLoop->quit();
   if (native_->topLevel) {
     native_->topLevel->hide();
@@ -173,6 +180,10 @@ void Window::Attach_(Control& control) { control.AttachTo_(*this); }
 
 void Window::AddControl_(std::string_view name, Ref<Control> control) {
   control->Rename_(name);
+  if (auto* member = dynamic_cast<PaneChild_*>(control.Get())) {
+    member->SetWindow_(RefTo(*this));
+    member->SetIndex_(control->Index());
+  }
   controls_.push_back(std::move(control));
 }
 

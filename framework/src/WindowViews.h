@@ -28,9 +28,11 @@ class TopLevelView : public QWidget {
   std::function<bool()> closeRequested_;
 };
 
-// The client area: back colour and backdrop picture; controls lie on it.
-class ContentView : public QWidget {
+// A view that its owner paints: a window's client area (back colour and
+// backdrop picture, under the controls) or a canvas.
+class PaintedView : public QWidget {
  public:
+  using QWidget::QWidget;
   void Paint(std::function<void(QPainter&, const QRect&)> painter) {
     painter_ = std::move(painter);
     update();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/FileTypes.h"
 #include "app/Startup.h"
+#include "kv/FileType.h"
 #include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
 #include "kv/testing/Native.h"
@@ -83,6 +87,56 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
                                            QuitWay{"QuitMenuItem", &ChooseQuitItem},
                                            QuitWay{"QuitShortcut", &PressQuitShortcut}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The whole run with a look every 20 ms: the file types are registered
+// before the first event, then the splash stands modally in front of the main
+// window and goes by itself, and the main window is left alone.
+TEST(Startup, ShowsTheSplashInFrontOfTheMainWindowAndRegistersTheFileTypesUntilQuit) {
+  quorvane::testing::ScriptedDialogs dialogs;
+  std::vector<kv::FileTypeRegistration> registered;
+  bool splashSeen = false, splashModal = false, mainOpenBehind = false, mainAloneAfter = false;
+  QElapsedTimer clock;
+  qint64 splashShownFor = 0;
+
+  QTimer::singleShot(0, [&] { registered = kv::RegisteredFileTypes(); });
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    kv::Ref<kv::Window> splash = kv::GetImplicitWindow_("Splash.Splash");
+    if (splash && !splashSeen) {
+      splashSeen = true;
+      clock.start();
+      splashModal = QApplication::activeModalWidget() == kv::testing::TopLevelOf(*splash);
+      mainOpenBehind = !kv::GetImplicitWindow_("Window1.Window1").IsNil();
+    } else if (!splash && splashSeen) {
+      splashShownFor = clock.elapsed();
+      int visible = 0;
+      for (QWidget* top : QApplication::topLevelWidgets()) visible += top->isVisible() ? 1 : 0;
+      mainAloneAfter = visible == 1 && !kv::GetImplicitWindow_("Window1.Window1").IsNil();
+      kv::Quit(0);
+    }
+  });
+  look.start(20);
+  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  EXPECT_EQ(quorvane::percent_main(), 0);
+
+  EXPECT_EQ(registered,
+            (std::vector<kv::FileTypeRegistration>{
+                {"text/plain", "????", "TEXT",
+                 ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt;"
+                 ".wmk;.sav"},
+                {"qvType", "Quor", "TEXT", ".sav"},
+            }));
+  EXPECT_TRUE(splashSeen);
+  EXPECT_TRUE(splashModal);
+  EXPECT_TRUE(mainOpenBehind);
+  EXPECT_GT(splashShownFor, 1500);
+  EXPECT_LT(splashShownFor, 3000);
+  EXPECT_TRUE(mainAloneAfter);
+  EXPECT_TRUE(kv::RegisteredFileTypes().empty()) << "released at quit";
+  EXPECT_TRUE(quorvane::FileTypes::pTextPlain.IsNil());
+  EXPECT_TRUE(quorvane::FileTypes::pQuorvane.IsNil());
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
 
 TEST(Startup, ClassDescriptionsComeBeforeAnyObjectAndTheProgramsFollowThePlatforms) {
   quorvane::percent_initialize();

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Drives the installed program through a running X server, as a user would:
-# start, cancel the image file dialog, acknowledge the message, Clear, quit with Ctrl+Q.
+# start and watch the splash go by itself, write cards, cancel the image file
+# dialog, Clear, open and close the help and information windows, quit with Ctrl+Q.
 # Usage: e2e.sh <installed quorvane executable>   (DISPLAY names the X server)
 set -uo pipefail
 
 readonly MAIN_TITLE="Outil de génération de fiches poisson"
 readonly CONTENT_SIZE="877x626"
+readonly SPLASH_TITLE="Quorvane"
+readonly SPLASH_SIZE="200x200"
+readonly SPLASH_LIMIT_MS=3000 # from its map to its unmap
+readonly PICTURES=(fond1.jpg help.jpg wmk2.jpg zph-inv.jpg)
 readonly TIMEOUT=20 # seconds, for each wait
 
 # Controls of the main window: left top width height, in content coordinates.
 readonly CHOOSE_IMAGE_BUTTON=(698 68 160 22)
 readonly CLEAR_BUTTON=(752 590 49 22)
 readonly CREATE_CARD_BUTTON=(262 587 122 22)
+readonly HELP_BUTTON=(698 591 47 22)
+readonly INFO_BUTTON=(730 20 128 22)
+# The button "fermer" of the help and of the information window, in their content.
+readonly HELP_CLOSE_BUTTON=(162 466 160 30)
+readonly INFO_CLOSE_BUTTON=(75 296 148 29)
 
 executable=${1:?usage: e2e.sh <quorvane executable>}
 # Cards go into the folder that holds the application folder Quorvane/.
@@ -84,11 +94,13 @@ wait_for_window() {
 
 wait_for_window_gone() { wait_until window_gone "$1" || fail "window \"$2\" still shown after $TIMEOUT s"; }
 
-# Prints the id of the native child of window $1 that has the content area's size.
+# Prints the id of the native child of window $1 that has the size $2 (the content area's by default).
 content_child() {
   xwininfo -children -id "$1" |
-    awk -v size="$CONTENT_SIZE" '$0 ~ "[[:space:]]" size "[+]" { print $1; found = 1; exit } END { exit !found }'
+    awk -v size="${2:-$CONTENT_SIZE}" '$0 ~ "[[:space:]]" size "[+]" { print $1; found = 1; exit } END { exit !found }'
 }
+
+now_ms() { echo $((${EPOCHREALTIME//[.,]/} / 1000)); }
 
 has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
@@ -109,8 +121,12 @@ press_keys() {
 
 click_content() { xdotool mousemove --window "$content" "$1" "$2" click 1; }
 
-# Clicks the centre of a control given as left top width height.
-click_control() { click_content $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# Clicks the centre of a control given as left top width height, in the
+# content area $1.
+click_in() { xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1; }
+
+# The same in the main window.
+click_control() { click_in "$content" "$@"; }
 
 program_ended() { [[ ! -e /proc/$pid ]] || [[ $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]]; }
 
@@ -132,6 +148,44 @@ start_program() {
   wait_for_window main "$MAIN_TITLE"
   content=$(content_child "$main") || fail "main window has no $CONTENT_SIZE content area"
   pass "main window shown with a $CONTENT_SIZE content area"
+}
+
+check_pictures_installed() {
+  local resources picture
+  resources=$(dirname "$executable")/../Resources
+  for picture in "${PICTURES[@]}"; do
+    [[ -s $resources/$picture ]] || fail "no $picture in $resources"
+  done
+  pass "the pictures lie in the Resources folder"
+}
+
+# The splash comes in front of the main window and goes by itself, while
+# nothing is touched.
+watch_splash() {
+  local splash shown
+  wait_for_window splash "$SPLASH_TITLE"
+  shown=$(now_ms)
+  content_child "$splash" "$SPLASH_SIZE" >/dev/null || fail "the splash has no $SPLASH_SIZE content area"
+  until window_gone "$splash"; do
+    (($(now_ms) - shown <= SPLASH_LIMIT_MS)) || fail "the splash still shown $SPLASH_LIMIT_MS ms after it mapped"
+    sleep 0.05
+  done
+  pass "splash shown and gone by itself within $(($(now_ms) - shown)) ms"
+}
+
+# Opens the window titled $1 with the main window's button $3 (left top
+# width height in one word), finds its content area of size $2 and closes the
+# window with its button "fermer" $4.
+open_and_close() {
+  local title=$1 size=$2 window window_content
+  # shellcheck disable=SC2086 # each button is its four numbers
+  click_control $3
+  wait_for_window window "$title"
+  window_content=$(content_child "$window" "$size") || fail "window \"$title\" has no $size content area"
+  # shellcheck disable=SC2086
+  click_in "$window_content" $4
+  wait_for_window_gone "$window" "$title"
+  pass "\"$title\" opened and closed with fermer"
 }
 
 cancel_image_choice() {
@@ -179,7 +233,9 @@ quit_from_keyboard() {
 }
 
 [[ -x $executable ]] || fail "no executable at $executable"
+check_pictures_installed
 start_program
+watch_splash
 # The twenty fields, the picture field and the difficulty group are all read.
 write_card "Titre de la fiche.html" "Titre de la fiche" "Genre et espèce" "Falls bekannt" \
   "Nombre d'années" "Détails scabreux autorisés!" 'SRC=./imagedupoisson.jpg ' 'VALUE="3" CHECKED>'
@@ -187,5 +243,7 @@ cancel_image_choice
 clear_card
 # Clear emptied the fish name, so the card is "stupide.html".
 write_card "stupide.html" 'SRC=././imagedupoisson.jpg '
+open_and_close "Aide" 484x504 "${HELP_BUTTON[*]}" "${HELP_CLOSE_BUTTON[*]}"
+open_and_close "Informations sur Quorvane" 299x339 "${INFO_BUTTON[*]}" "${INFO_CLOSE_BUTTON[*]}"
 quit_from_keyboard
 echo "PASS: end-to-end run of $executable"

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "kv/Controls.h"
+#include "kv/Files.h"
 #include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
+#include "kv/Timer.h"
 #include "kv/testing/Native.h"
+#include "tests/support/ApplicationFolder.h"
 
 namespace {
 
@@ -66,6 +69,10 @@ TEST(Forms, EachKindWritesItsEntriesInItsOwnOrder) {
        Opening({"TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "HelpTag",
                 "AutoDeactivate", "TextFont", "TextSize", "Bold", "Italic", "Underline", "DataSource",
                 "DataField", "InitialParent"})},
+      {"Canvas", kv::CanvasForm{.name = "c"},
+       Opening({"TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled",
+                "UseFocusRing", "AcceptFocus", "AcceptTabs", "EraseBackground"})},
+      {"Timer", kv::TimerForm{.name = "t"}, {"Mode", "Period"}},
   };
   for (const KindCase& c : cases) EXPECT_EQ(NamesOf(kv::PropertiesOf(c.form)), c.entries) << c.kind;
   EXPECT_EQ(
@@ -114,6 +121,15 @@ class FormWindow : public kv::Window {
  public:
   FormWindow() : kv::Window("FormWindow.FormWindow") {}
 
+  // Notes whether its backdrop was in place when its property list came.
+  class Framed : public kv::Canvas {
+   public:
+    bool backdropBeforeList = false;
+
+   protected:
+    void ApplyOwnProperties() override { backdropBeforeList = !Backdrop().IsNil(); }
+  };
+
   class Numbered : public kv::RadioButton {
    public:
     void Constructor(std::int32_t index) {
@@ -132,10 +148,16 @@ class FormWindow : public kv::Window {
   void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
 
  private:
-  static const std::array<kv::ControlRow<FormWindow>, 4> kRows;
+  static const std::array<kv::ControlRow<FormWindow>, 6> kRows;
 };
 
-const std::array<kv::ControlRow<FormWindow>, 4> FormWindow::kRows = {{
+kv::Ref<kv::Picture> APicture() {
+  static kv::Ref<kv::Picture> picture =
+      kv::New<kv::FolderItem>(quorvane::testing::ShippedPicture("help.jpg"))->OpenAsPicture();
+  return picture;
+}
+
+const std::array<kv::ControlRow<FormWindow>, 6> FormWindow::kRows = {{
     {kv::RectangleForm{.name = "Box", .place = {0, 0, 200, 50}}},
     {kv::BevelButtonForm{.name = "Go", .place = {10, 10, 60, 22}, .caption = "Aller", .parent = "Box"},
      &FormWindow::Clicked},
@@ -143,11 +165,14 @@ const std::array<kv::ControlRow<FormWindow>, 4> FormWindow::kRows = {{
      &FormWindow::Clicked, &kv::Make<FormWindow::Numbered>},
     {kv::PushButtonForm{.name = "Close", .place = {100, 60, 60, 26}, .caption = "fermer"},
      &FormWindow::Clicked},
+    {kv::CanvasForm{.name = "Picture", .place = {0, 50, 136, 81}, .backdrop = &APicture}, nullptr,
+     &kv::Make<FormWindow::Framed>},
+    {kv::TimerForm{.name = "Tick", .mode = 0, .period = 2000}, &FormWindow::Clicked},
 }};
 
 TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
   kv::Ref<FormWindow> window = kv::ImplicitInstance<FormWindow>("FormWindow.FormWindow");
-  ASSERT_EQ(window->Controls().size(), 4u);
+  ASSERT_EQ(window->Controls().size(), 6u);
   EXPECT_EQ(window->ControlNamed<kv::BevelButton>("Go")->Caption(), "Aller");
   EXPECT_EQ(window->ControlNamed("Go")->StringProperty("InitialParent"), "Box");
   kv::Ref<FormWindow::Numbered> member = window->ControlNamed<FormWindow::Numbered>("choice", 3);
@@ -163,6 +188,16 @@ TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
   EXPECT_EQ(window->ControlNamed<kv::PushButton>("Close")->Caption(), "fermer");
   EXPECT_EQ(kv::testing::ViewOf(*window->ControlNamed("Close"))->focusPolicy(), Qt::StrongFocus)
       << "a push button that is a tab stop takes the focus";
+
+  kv::Ref<FormWindow::Framed> canvas = window->ControlNamed<FormWindow::Framed>("Picture");
+  ASSERT_FALSE(canvas.IsNil());
+  EXPECT_EQ(canvas->Backdrop(), APicture());
+  EXPECT_TRUE(canvas->backdropBeforeList) << "the backdrop comes between registration and property list";
+  kv::Ref<kv::Timer> timer = window->ControlNamed<kv::Timer>("Tick");
+  ASSERT_FALSE(timer.IsNil()) << "a timer row makes the framework's timer";
+  EXPECT_EQ(timer->Mode(), 0);
+  EXPECT_EQ(timer->Period(), 2000);
+  EXPECT_EQ(kv::testing::ViewOf(*timer), nullptr) << "a timer has no view";
   window->Close();
   kv::ReleaseFrameworkGlobals();
 }

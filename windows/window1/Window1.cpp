@@ -4,6 +4,7 @@
 
 #include "kv/ImplicitInstance.h"
 #include "windows/shared/Module1.h"
+#include "windows/shared/ResourcePictures.h"
 #include "windows/window1/MenuBar1.h"
 
 namespace quorvane {
@@ -26,6 +27,7 @@ Window1::Window1() : kv::Window("Window1.Window1") {}
 kv::Ref<class Window1> Window1() { return kv::ImplicitInstance<class Window1>("Window1.Window1"); }
 
 void Window1::Layout() {
+  Backdrop(fond1());
   MenuBar(quorvane::MenuBar1());
   SetProperties_(kv::PropertiesOf(kSettings));
 }

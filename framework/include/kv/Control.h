@@ -60,6 +60,21 @@ class KV_EXPORT Control : public Component {
 KV_EXPORT void InstallInstanceEventHandler_(Control& control, std::string_view event,
                                             Control::Handler handler);
 
+// A member of a window that is no visual control (a timer of the program's
+// own class) answers through this for its window and its index. The window
+// hands itself over when it registers the member and takes itself back when
+// it closes, so that a member never keeps an ended window alive.
+class KV_EXPORT PaneChild_ {
+ public:
+  virtual void SetWindow_(Ref<kv::Window> window) = 0;
+  virtual Ref<kv::Window> Window() const = 0;
+  virtual std::int32_t Index_() const = 0;
+  virtual void SetIndex_(std::int32_t index) = 0;
+
+ protected:
+  ~PaneChild_() = default;
+};
+
 // A control with a place on its window.
 class KV_EXPORT RectControl : public Control {
  public:

@@ -5,6 +5,8 @@
 
 #include "kv/Control.h"
 #include "kv/Export.h"
+#include "kv/Object.h"
+#include "kv/Picture.h"
 
 namespace kv {
 
@@ -64,6 +66,22 @@ class KV_EXPORT EditField : public RectControl {
   void CreateView() override;
   void ApplyOwnProperties() override;
   bool AcceptsFocus() const override { return true; }
+};
+
+// A drawing area that shows its backdrop picture at its top left corner;
+// around the picture, what lies below shows through.
+class KV_EXPORT Canvas : public RectControl {
+ public:
+  ~Canvas() override;
+  void Backdrop(Ref<Picture> picture);
+  Ref<Picture> Backdrop() const { return backdrop_; }
+
+ protected:
+  void CreateView() override;
+  bool AcceptsFocus() const override;
+
+ private:
+  Ref<Picture> backdrop_;
 };
 
 // A label; it has no background of its own.

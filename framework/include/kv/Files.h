@@ -11,6 +11,7 @@
 
 namespace kv {
 
+class Picture;
 class TextInputStream;
 
 // Why a file could not be read or written: the system's error number (0 when
@@ -41,6 +42,9 @@ class KV_EXPORT FolderItem : public Object {
   // A stream on the file, read as it is asked for; nil when the file is no
   // regular file or cannot be opened (error set).
   Ref<TextInputStream> OpenAsTextFile(FileError* error = nullptr) const;
+  // The picture that the file holds (JPEG, PNG...); nil when the file is
+  // missing or holds no picture that can be read.
+  Ref<Picture> OpenAsPicture() const;
 
  private:
   std::filesystem::path path_;
@@ -72,7 +76,11 @@ class KV_EXPORT TextInputStream : public Object {
 // application's folder, which in turn holds the executable's folder. Any other
 // path is an item of that folder.
 KV_EXPORT Ref<FolderItem> GetFolderItem(std::string_view path);
-// The folder that holds the running executable.
-KV_EXPORT Ref<FolderItem> ExecutableFolder_();
+// The running executable's own file; nil when the system does not tell.
+KV_EXPORT Ref<FolderItem> ExecutableFile_();
+// The application's "Resources" folder: the child of that name of the folder
+// that holds the executable's folder. Raises NilObjectException when the
+// executable or one of those folders cannot be named.
+KV_EXPORT Ref<FolderItem> GetApplicationBundleResources_();
 
 }  // namespace kv

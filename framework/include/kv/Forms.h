@@ -8,6 +8,8 @@
 
 #include "kv/Control.h"
 #include "kv/Export.h"
+#include "kv/Object.h"
+#include "kv/Picture.h"
 #include "kv/PropertyList.h"
 #include "kv/Window.h"
 
@@ -147,8 +149,30 @@ struct StaticTextForm {
   ControlState state = {};
 };
 
+struct CanvasForm {
+  std::string_view name;
+  std::int32_t index = kNoIndex;
+  Box place = {};
+  // Gives the backdrop picture (nil for none), set between the canvas's
+  // registration and its property list.
+  Ref<Picture> (*backdrop)() = nullptr;
+  std::string_view parent = "";
+  std::int32_t tabIndex = 0;
+  bool tabStop = true;
+  bool useFocusRing = true, acceptFocus = false, acceptTabs = false, eraseBackground = true;
+  ControlState state = {};
+};
+
+// A timer is no visual control: its list holds only its mode and period.
+struct TimerForm {
+  std::string_view name;
+  std::int32_t index = kNoIndex;
+  std::int32_t mode = 0;
+  std::int32_t period = 1000;  // milliseconds
+};
+
 using ControlForm = std::variant<RectangleForm, BevelButtonForm, PushButtonForm, RadioButtonForm,
-                                 EditFieldForm, StaticTextForm>;
+                                 EditFieldForm, StaticTextForm, CanvasForm, TimerForm>;
 
 // The property lists, each in its kind's entry order.
 KV_EXPORT PropertyList PropertiesOf(const WindowForm& form);

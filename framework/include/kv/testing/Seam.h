@@ -41,4 +41,9 @@ struct FileFault {
 };
 KV_EXPORT void SetFileFault(std::optional<FileFault> fault);
 
+// Tests run from the build tree: this stands in for the executable's file,
+// from which the application's Resources folder is found; an empty path
+// restores the real one.
+KV_EXPORT void SetExecutableFile(std::string path);
+
 }  // namespace kv::testing
