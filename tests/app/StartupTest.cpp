@@ -14,6 +14,7 @@
 #include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
 #include "kv/testing/Native.h"
+#include "kv/testing/Seam.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/shared/Module1.h"
 #include "windows/window1/MenuBar1.h"
@@ -136,6 +137,37 @@ TEST(Startup, ShowsTheSplashInFrontOfTheMainWindowAndRegistersTheFileTypesUntilQ
   EXPECT_TRUE(quorvane::FileTypes::pTextPlain.IsNil());
   EXPECT_TRUE(quorvane::FileTypes::pQuorvane.IsNil());
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A start-up that fails is reported once while the program still holds its
+// globals, which are then released as after a quit, and the status is 1.
+TEST(Startup, AnErrorDuringStartUpIsReportedThenTheProgramEndsAsAfterAQuitWithStatusOne) {
+  std::vector<std::string> messages;
+  bool typesHeldAtTheReport = false;
+  kv::testing::SetDialogResponder(
+      [&](const kv::testing::DialogRequest& request) -> std::optional<std::string> {
+        messages.push_back(request.text);
+        typesHeldAtTheReport = kv::RegisteredFileTypes().size() == 2;
+        return std::nullopt;
+      });
+  // An executable with no folder above its own: the main window's background
+  // picture finds no Resources folder and meets a nil object.
+  kv::testing::SetExecutableFile("/quorvane");
+  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  const int status = quorvane::percent_main();
+  kv::testing::SetExecutableFile("");
+  kv::testing::SetDialogResponder(nullptr);
+
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Erreur non traitée : un objet attendu est absent "
+                                                "(NilObjectException). Le programme va se terminer."}));
+  EXPECT_TRUE(typesHeldAtTheReport);
+  EXPECT_TRUE(kv::RegisteredFileTypes().empty());
+  EXPECT_TRUE(quorvane::FileTypes::pTextPlain.IsNil());
+  EXPECT_TRUE(quorvane::FileTypes::pQuorvane.IsNil());
+  EXPECT_TRUE(kv::GetImplicitObject_("MenuBar1").IsNil());
+  EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
+  EXPECT_TRUE(thename.empty());
 }
 
 TEST(Startup, ClassDescriptionsComeBeforeAnyObjectAndTheProgramsFollowThePlatforms) {
