@@ -1,6 +1,7 @@
 #include "kv/Forms.h"
 
 #include "kv/Controls.h"
+#include "kv/HTMLViewer.h"
 
 namespace kv {
 namespace {
@@ -130,6 +131,14 @@ void Entries(PropertyList& list, const StaticTextForm& form) {
       .String("InitialParent", form.parent);
 }
 
+void Entries(PropertyList& list, const HTMLViewerForm& form) {
+  list.Integer("TabIndex", form.tabIndex)
+      .Boolean("TabStop", form.tabStop)
+      .String("InitialParent", form.parent);
+  Presence(list, form.state);
+  list.Boolean("Enabled", form.state.enabled);
+}
+
 // The framework's own class of each kind.
 template <class C>
 Ref<Control> MakeStandard(Window& window, std::int32_t index) {
@@ -145,6 +154,7 @@ ControlMaker StandardMaker(const PushButtonForm&) { return &MakeStandard<PushBut
 ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioButton>; }
 ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
 ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }
+ControlMaker StandardMaker(const HTMLViewerForm&) { return &MakeStandard<HTMLViewer>; }
 
 }  // namespace
 

@@ -14,9 +14,13 @@ namespace {
 
 std::string PlainReport(const std::exception& error) { return ErrorName(error) + ": " + error.what(); }
 
+std::string PlainPageNotFound(const std::string& fileName) {
+  return "<html><body><p>" + FromQt(ToQt(fileName).toHtmlEscaped()) + ": not found</p></body></html>";
+}
+
 struct RuntimeState {
   std::string programPath = "program";
-  ProgramWords words{"", &PlainReport, &PlainReport};
+  ProgramWords words{"", &PlainReport, &PlainReport, &PlainPageNotFound};
   std::unique_ptr<QApplication> application;
   std::vector<ClassDescription> classes;
   Ref<Application> appObject;
@@ -45,6 +49,7 @@ void DescribeProgram(ProgramWords words) {
   kept.name = std::move(words.name);
   if (words.commandFailed) kept.commandFailed = std::move(words.commandFailed);
   if (words.unhandled) kept.unhandled = std::move(words.unhandled);
+  if (words.pageNotFound) kept.pageNotFound = std::move(words.pageNotFound);
 }
 
 const ProgramWords& DescribedProgram() { return State().words; }
@@ -57,6 +62,9 @@ void RuntimeInit() {
   if (QApplication::instance() != nullptr) return;
   // Only the program's path reaches Qt: no argument changes what the program does.
   qtArguments[0] = state.programPath.data();
+  // Asked of every application that may show a web page later on; it costs
+  // nothing until one does.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -75,10 +83,10 @@ const std::vector<ClassDescription>& RegisteredClasses() { return State().classe
 
 void RegisterPlatformClasses() {
   for (const char* name :
-       {"Object",           "Application", "Window",       "Control",         "RectControl",
-        "Rectangle",        "BevelButton", "PushButton",   "RadioButton",     "EditField",
-        "StaticText",       "MenuItem",    "MenuBar",      "QuitMenuItem",    "FolderItem",
-        "FolderItemDialog", "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture"})
+       {"Object",       "Application",     "Window",       "Control",    "RectControl",      "Rectangle",
+        "BevelButton",  "PushButton",      "RadioButton",  "EditField",  "StaticText",       "HTMLViewer",
+        "MenuItem",     "MenuBar",         "QuitMenuItem", "FolderItem", "FolderItemDialog", "OpenDialog",
+        "SaveAsDialog", "TextInputStream", "Picture"})
     RegisterClass({name, name == std::string("Object") ? "" : "Object"});
 }
 

@@ -66,6 +66,8 @@ TEST(Forms, EachKindWritesItsEntriesInItsOwnOrder) {
        Opening({"TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "HelpTag",
                 "AutoDeactivate", "TextFont", "TextSize", "Bold", "Italic", "Underline", "DataSource",
                 "DataField", "InitialParent"})},
+      {"HTMLViewer", kv::HTMLViewerForm{.name = "h"},
+       Opening({"TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled"})},
   };
   for (const KindCase& c : cases) EXPECT_EQ(NamesOf(kv::PropertiesOf(c.form)), c.entries) << c.kind;
   EXPECT_EQ(

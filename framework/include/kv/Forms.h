@@ -147,8 +147,18 @@ struct StaticTextForm {
   ControlState state = {};
 };
 
+struct HTMLViewerForm {
+  std::string_view name;
+  std::int32_t index = kNoIndex;
+  Box place = {};
+  std::string_view parent = "";
+  std::int32_t tabIndex = 0;
+  bool tabStop = true;
+  ControlState state = {};
+};
+
 using ControlForm = std::variant<RectangleForm, BevelButtonForm, PushButtonForm, RadioButtonForm,
-                                 EditFieldForm, StaticTextForm>;
+                                 EditFieldForm, StaticTextForm, HTMLViewerForm>;
 
 // The property lists, each in its kind's entry order.
 KV_EXPORT PropertyList PropertiesOf(const WindowForm& form);

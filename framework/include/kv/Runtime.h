@@ -22,6 +22,8 @@ struct ProgramWords {
   // one that reached the start-up routine's catch-all (the program ends).
   std::function<std::string(const std::exception& error)> commandFailed;
   std::function<std::string(const std::exception& error)> unhandled;
+  // The page that an HTMLViewer shows in place of a file that it cannot read.
+  std::function<std::string(const std::string& fileName)> pageNotFound;
 };
 // The program hands its words over while it describes itself at start-up;
 // until then the framework names errors in plain developer's terms.
