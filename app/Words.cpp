@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "windows/htmlshow/CardNotFoundPage.h"
+
 namespace quorvane {
 namespace {
 
@@ -21,6 +23,7 @@ kv::ProgramWords Words() {
           [](const std::exception& error) {
             return "Erreur non traitée : " + Named(error) + ". Le programme va se terminer.";
           },
+      .pageNotFound = &CardNotFoundPage,
   };
 }
 

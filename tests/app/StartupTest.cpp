@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -83,6 +84,20 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
                                            QuitWay{"QuitMenuItem", &ChooseQuitItem},
                                            QuitWay{"QuitShortcut", &PressQuitShortcut}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The browser engine is loaded only once a card is shown.
+TEST(Startup, OpensTheMainWindowWithoutTheBrowserEngine) {
+  quorvane::percent_initialize();
+  kv::Ref<class quorvane::Window1> window = quorvane::Window1();
+  ASSERT_TRUE(kv::testing::TopLevelOf(*window)->isVisible());
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    EXPECT_EQ(line.find("libkvhtmlviewer"), std::string::npos) << line;
+    EXPECT_EQ(line.find("libQt6WebEngine"), std::string::npos) << line;
+  }
+  window.Release();
+  quorvane::percent_finalize();
+}
 
 TEST(Startup, ClassDescriptionsComeBeforeAnyObjectAndTheProgramsFollowThePlatforms) {
   quorvane::percent_initialize();

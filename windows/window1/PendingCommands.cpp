@@ -5,8 +5,6 @@
 namespace quorvane {
 
 void Window1::BevelButton1_Action(kv::Control&) {}
-void Window1::BevelButton4_Action(kv::Control&) {}
-void Window1::BevelButton7_Action(kv::Control&) {}
 void Window1::BevelButton8_Action(kv::Control&) {}
 
 }  // namespace quorvane
