@@ -56,8 +56,8 @@ constexpr std::string_view kDifficultyTail =
 }  // namespace
 
 std::string RowTail(std::size_t field) {
-  if (field >= kLabelledTails.size()) return std::string(kDifficultyTail);
-  const LabelledTail& tail = kLabelledTails[field];
+  if (field == kLabelledTails.size()) return std::string(kDifficultyTail);
+  const LabelledTail& tail = kLabelledTails.at(field);
   std::string text(tail.closing);
   text.append(kLabelOpening).append(tail.label).append(tail.valueOpening).append(tail.valueStart);
   return text;

@@ -29,9 +29,9 @@ inline constexpr std::string_view kImageRowOpening =
 inline constexpr std::string_view kImageRowClosing =
     R"( WIDTH="396" HEIGHT="300" BORDER="0" ALIGN="CENTER" VALIGN="MIDDLE"><font size=7>&nbsp;<b>Poisson :</b> <I>)";
 
-// What follows the text of a field on its line: the closing piece of its row,
-// then the label of the next field and the opening of that field's value (the
-// last field's tail opens the difficulty instead). Each tail is distinct.
+// What follows the text of a field (0 to 19) on its line: the closing piece of
+// its row, then the label of the next field and the opening of that field's
+// value; the last field's tail opens the difficulty instead. No two are alike.
 std::string RowTail(std::size_t field);
 
 // Each input of the difficulty row: the opening, its digit, the closing quote,

@@ -18,7 +18,8 @@ std::optional<CardTexts> ReadHtmlCardTexts(std::string_view card) {
 
   // A text runs from the end of the line that holds its label, which the tail
   // of the text before it ends, up to its own tail and line end. Each search
-  // starts where the last one stopped: a text may hold any other piece.
+  // starts where the last one stopped, so a text may hold any piece of the
+  // template, line ends included, but its own tail followed by a line end.
   std::size_t start = card.find(tpl::kImageRowOpening);
   const std::string labelLineEnd = std::string(tpl::kImageRowClosing) + lineEnd;
   if (start == std::string_view::npos || (start = card.find(labelLineEnd, start)) == std::string_view::npos)

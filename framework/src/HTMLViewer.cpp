@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,26 @@ html::MakePageView EngineModule() {
   return make;
 }
 
+// Qt WebEngine warns when it is opened after the application object exists,
+// and again as it then sets itself up: that lateness is the point of the
+// module, so those two warnings are dropped while a view is made.
+class LateEngineWarningsDropped {
+ public:
+  LateEngineWarningsDropped() { previous_ = qInstallMessageHandler(&Filter); }
+  ~LateEngineWarningsDropped() { qInstallMessageHandler(previous_); }
+  LateEngineWarningsDropped(const LateEngineWarningsDropped&) = delete;
+  LateEngineWarningsDropped& operator=(const LateEngineWarningsDropped&) = delete;
+
+ private:
+  static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+        message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before")))
+      return;
+    previous_(type, context, message);
+  }
+  static inline QtMessageHandler previous_ = nullptr;
+};
+
 html::PageView& PageOf(const Control& viewer) {
   QWidget* view = viewer.Native_().view;
   if (view == nullptr) throw NilObjectException();
@@ -58,7 +79,16 @@ html::PageView& PageOf(const Control& viewer) {
 }  // namespace
 
 void HTMLViewer::CreateView() {
-  html::PageView* view = EngineModule()(&ContentFor(*this));
+  QWidget& content = ContentFor(*this);
+  // The engine's view is drawn through its top-level window's GPU composition,
+  // which a native child window in between would leave black: the content
+  // area of a window with a viewer is an ordinary widget (it is not shown yet).
+  content.setAttribute(Qt::WA_NativeWindow, false);
+  html::PageView* view = nullptr;
+  {
+    LateEngineWarningsDropped dropped;
+    view = EngineModule()(&content);
+  }
   // The view may outlive the control until its window's deferred deletion.
   view->loaded = [control = weak_from_this()] {
     if (auto alive = std::static_pointer_cast<Control>(control.lock())) alive->Fire_("PageLoaded");

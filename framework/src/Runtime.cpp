@@ -62,9 +62,6 @@ void RuntimeInit() {
   if (QApplication::instance() != nullptr) return;
   // Only the program's path reaches Qt: no argument changes what the program does.
   qtArguments[0] = state.programPath.data();
-  // Asked of every application that may show a web page later on; it costs
-  // nothing until one does.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
   QApplication::setQuitOnLastWindowClosed(false);
 }

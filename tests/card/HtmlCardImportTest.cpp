@@ -83,6 +83,8 @@ TEST(ReadHtmlCardTexts, GivesNothingWhenTheTwentyTextsCannotAllBeFound) {
   ASSERT_NE(lastTail, std::string::npos);
   std::string renamedLabel = card;
   renamedLabel.replace(renamedLabel.find("Zone de vie"), 4, "ZONE");
+  std::string otherLineEndAfterHead = card;
+  otherLineEndAfterHead[6] = '\r';
   std::string signatureOnly(117, '-');
   signatureOnly += "Quorvane and nothing of a card";
   const std::vector<std::pair<const char*, std::string>> cases = {
@@ -93,7 +95,7 @@ TEST(ReadHtmlCardTexts, GivesNothingWhenTheTwentyTextsCannotAllBeFound) {
       {"cut before the last text's line end", card.substr(0, card.find('\n', lastTail))},
       {"a label changed by hand", renamedLabel},
       {"no picture row", card.substr(0, card.find("<TABLE")) + card.substr(card.find("texte 1"))},
-      {"another line end after the head", CardEndedBy(NumberedTexts(), "\n").replace(6, 1, "\r")},
+      {"another line end after the head", otherLineEndAfterHead},
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);

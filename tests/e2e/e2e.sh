@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the installed program through a running X server, as a user would:
-# start, cancel the image file dialog, acknowledge the message, Clear, quit with Ctrl+Q.
-# Usage: e2e.sh <installed quorvane executable>   (DISPLAY names the X server)
+# start, write a card, show it in the viewer and close that (with --viewer),
+# cancel the image file dialog, acknowledge the message, Clear, quit with Ctrl+Q.
+# Usage: e2e.sh <installed quorvane executable> [--viewer]   (DISPLAY names the X server)
 set -uo pipefail
 
 readonly MAIN_TITLE="Outil de génération de fiches poisson"
@@ -12,8 +13,14 @@ readonly TIMEOUT=20 # seconds, for each wait
 readonly CHOOSE_IMAGE_BUTTON=(698 68 160 22)
 readonly CLEAR_BUTTON=(752 590 49 22)
 readonly CREATE_CARD_BUTTON=(262 587 122 22)
+readonly VIEW_CARD_BUTTON=(390 587 86 22)
+# The viewer window: its size and its button "Fermer", in its own coordinates.
+readonly VIEWER_TITLE="HTML Viewer"
+readonly VIEWER_SIZE=(825 652)
+readonly FERMER_BUTTON=(656 626 149 26)
 
-executable=${1:?usage: e2e.sh <quorvane executable>}
+executable=${1:?usage: e2e.sh <quorvane executable> [--viewer]}
+with_viewer=${2:-}
 # Cards go into the folder that holds the application folder Quorvane/.
 program_folder=$(cd "$(dirname "$executable")/../.." && pwd)
 work=$(mktemp -d)
@@ -107,10 +114,11 @@ press_keys() {
   xdotool key "$@"
 }
 
-click_content() { xdotool mousemove --window "$content" "$1" "$2" click 1; }
+# Clicks the centre of a control given as left top width height, in window $1.
+click_control_of() { xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1; }
 
-# Clicks the centre of a control given as left top width height.
-click_control() { click_content $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# Clicks a control of the main window's content area.
+click_control() { click_control_of "$content" "$@"; }
 
 program_ended() { [[ ! -e /proc/$pid ]] || [[ $(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) == Z ]]; }
 
@@ -163,8 +171,29 @@ write_card() {
   for text in "$@"; do
     grep -qF -- "$text" "$card" || fail "$card lacks \"$text\""
   done
-  rm -f "$card"
   pass "card $(basename "$card") written"
+}
+
+# Clicks "Voir la fiche", acknowledges its warning, checks the viewer window
+# that it shows and closes it with "Fermer".
+view_card() {
+  click_control "${VIEW_CARD_BUTTON[@]}"
+  local box viewer
+  wait_for_window box "Quorvane"
+  press_keys "$box" Return
+  wait_for_window_gone "$box" "Quorvane"
+  wait_for_window viewer "$VIEWER_TITLE"
+  local geometry
+  geometry=$(xwininfo -id "$viewer")
+  grep -q "Width: ${VIEWER_SIZE[0]}$" <<<"$geometry" && grep -q "Height: ${VIEWER_SIZE[1]}$" <<<"$geometry" ||
+    fail "the viewer window is not ${VIEWER_SIZE[0]}x${VIEWER_SIZE[1]}"
+  if (($(id -u) == 0)); then
+    grep -q "running as root: the HTML viewer's sandbox is disabled" "$work/program.log" ||
+      fail "running as root without saying that the sandbox is off"
+  fi
+  click_control_of "$viewer" "${FERMER_BUTTON[@]}"
+  wait_for_window_gone "$viewer" "$VIEWER_TITLE"
+  pass "card shown in the viewer and closed with Fermer"
 }
 
 clear_card() {
@@ -183,6 +212,7 @@ start_program
 # The twenty fields, the picture field and the difficulty group are all read.
 write_card "Titre de la fiche.html" "Titre de la fiche" "Genre et espèce" "Falls bekannt" \
   "Nombre d'années" "Détails scabreux autorisés!" 'SRC=./imagedupoisson.jpg ' 'VALUE="3" CHECKED>'
+if [[ $with_viewer == --viewer ]]; then view_card; fi
 cancel_image_choice
 clear_card
 # Clear emptied the fish name, so the card is "stupide.html".

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -54,7 +55,13 @@ std::string PageText(const kv::HTMLViewer& viewer) {
 
 bool DrawsColourAt(const kv::HTMLViewer& viewer, QPoint point, QColor colour) {
   QWidget* view = kv::testing::ViewOf(viewer);
-  return WaitUntil([&] { return view->grab().toImage().pixelColor(point) == colour; });
+  // What the window shows, as the platform composes it, not a fresh rendering.
+  const QPoint inWindow = view->mapTo(view->window(), point);
+  return WaitUntil([&] {
+    const QImage shown =
+        view->screen()->grabWindow(view->window()->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
+    return !shown.isNull() && shown.pixelColor(0, 0) == colour;
+  });
 }
 
 }  // namespace quorvane::testing

@@ -28,10 +28,9 @@ void Window1::BevelButton7_Action(kv::Control&) {
   if (!HasCardSignature(*text)) {
     kv::MsgBox(
         "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des "
-        "données "
-        "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
-        "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des "
-        "arrêtes!");
+        "données de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou "
+        "non ) ne donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste "
+        "des arrêtes!");
     return;
   }
   // All twenty texts are found before any field changes: a card that is not
@@ -39,8 +38,8 @@ void Window1::BevelButton7_Action(kv::Control&) {
   std::optional<CardTexts> texts = ReadHtmlCardTexts(*text);
   if (!texts) {
     kv::MsgBox("Le contenu de la fiche « " + chosen->Path().string() +
-               " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
-               "modifié.");
+               " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. "
+               "Aucun champ n'a été modifié.");
     return;
   }
   SetCardFieldTexts(*texts);

@@ -13,6 +13,14 @@
 
 #include "../PageView.h"
 
+// Qt WebEngine's set-up of the OpenGL context that it shares with Qt, which
+// programs usually have run before their application object exists. Here it
+// runs when the first view is made, so that start-up creates no such context;
+// Qt WebEngine's own Quick module calls it in the same way.
+namespace QtWebEngineCore {
+void initialize();
+}
+
 namespace kv::html {
 namespace {
 
@@ -100,5 +108,7 @@ class WebPageView final : public PageView {
 }  // namespace kv::html
 
 extern "C" __attribute__((visibility("default"))) kv::html::PageView* kvMakePageView(QWidget* parent) {
+  static const bool engineReady = (QtWebEngineCore::initialize(), true);
+  (void)engineReady;
   return new kv::html::WebPageView(parent);
 }

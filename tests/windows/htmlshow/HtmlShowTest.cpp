@@ -175,10 +175,13 @@ TEST_F(ViewerWindow, TheNameFieldIsNeitherTabbedIntoNorRead) {
 TEST_F(ViewerWindow, ANameWithoutACardGetsThePageThatSaysSo) {
   WriteCard("Betta");
   fs::create_directories(programFolder / "Dossier.html");
-  std::ofstream(programFolder.parent_path() / "secret.html") << "<p>SECRET</p>";
+  // A card beside the program's folder, which no name may reach.
+  const std::string elsewhere = programFolder.filename().string() + ".ailleurs";
+  fs::create_directories(programFolder.parent_path() / elsewhere);
+  std::ofstream(programFolder.parent_path() / elsewhere / "secret.html") << "<p>SECRET</p>";
   for (const std::string& fishName :
-       {std::string("Absent"), std::string("Dossier"), std::string("../secret"),
-        programFolder.parent_path().string() + "/secret", std::string("<i>Betta</i> & co")}) {
+       {std::string("Absent"), std::string("Dossier"), "../" + elsewhere + "/secret",
+        (programFolder.parent_path() / elsewhere / "secret").string(), std::string("<i>Betta</i> & co")}) {
     SCOPED_TRACE(fishName);
     Field("np").Text(fishName);
     ASSERT_TRUE(View());
@@ -188,7 +191,7 @@ TEST_F(ViewerWindow, ANameWithoutACardGetsThePageThatSaysSo) {
                            ".html » est introuvable dans le dossier du programme Quorvane.");
     ClickFermer();
   }
-  fs::remove(programFolder.parent_path() / "secret.html");
+  fs::remove_all(programFolder.parent_path() / elsewhere);
 }
 
 }  // namespace

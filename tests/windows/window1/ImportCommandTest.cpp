@@ -13,18 +13,15 @@ namespace fs = std::filesystem;
 using Kind = kv::testing::DialogRequest::Kind;
 
 constexpr const char* kWarning =
-    "Le module d'importation essaie de récupérer les informations dans une fiche Quorvane déjà sauvée en "
-    "HTML. "
-    "Il ne peut le faire que si la fiche a été créée avec une version de Quorvane 0.97 ou postérieure. De "
-    "plus, "
-    "l'importation des champs n'est pas toujours parfaite et il sera le plus souvent nécessaire d'éditer le "
-    "résultat. Ceci n'est pas considéré comme un bug! J'espère toutefois que cette fonctionalité vous sera "
-    "utile.";
+    "Le module d'importation essaie de récupérer les informations dans une fiche Quorvane déjà sauvée "
+    "en HTML. Il ne peut le faire que si la fiche a été créée avec une version de Quorvane 0.97 ou "
+    "postérieure. De plus, l'importation des champs n'est pas toujours parfaite et il sera le plus souvent "
+    "nécessaire d'éditer le résultat. Ceci n'est pas considéré comme un bug! J'espère toutefois que cette "
+    "fonctionalité vous sera utile.";
 constexpr const char* kNotACard =
-    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données de "
-    "fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
-    "donnerait "
-    "qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
+    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données "
+    "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
+    "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
 constexpr const char* kImport = "BevelButton7";
 constexpr const char* kWriteCard = "BevelButton3";
 
