@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kv/Errors.h"
+#include "windows/htmlshow/CardNotFoundPage.h"
 
 namespace quorvane {
 namespace {
@@ -44,6 +45,7 @@ kv::ProgramWords Words() {
           [](std::exception_ptr error) {
             return "Erreur non traitée : " + Described(error) + ". Le programme va se terminer.";
           },
+      .pageNotFound = &CardNotFoundPage,
   };
 }
 

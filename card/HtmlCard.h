@@ -12,6 +12,8 @@ namespace quorvane {
 // text first, so the importer finds each text right after a line end), then the
 // difficulty row and the footer.
 inline constexpr std::size_t kCardLineCount = 29;
+// What ends every line of the cards that the program writes.
+inline constexpr char kCardLineEnd = '\n';
 using CardLines = std::array<std::string, kCardLineCount>;
 
 // firstSelectedIndex for a card on which no difficulty button is selected.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvane and its benchmarks in Release, and
-# runs them: the card formats, then start-up time and memory.
-# Usage: scripts/bench.sh [start-up runs]
+# runs them: the card formats, start-up time and memory, then the viewer.
+# Usage: scripts/bench.sh [runs of each program, for start-up and the viewer]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,3 +11,4 @@ cmake --build "$build" -j "$(nproc)"
 "$build/tests/bench/card_bench"
 "$build/tests/bench/field_bench"
 tests/bench/startup_bench.sh "$build" "${1:-10}"
+tests/bench/viewer_bench.sh "$build" "${1:-10}"

@@ -1,6 +1,7 @@
 #include "kv/Forms.h"
 
 #include "kv/Controls.h"
+#include "kv/HTMLViewer.h"
 #include "kv/Timer.h"
 
 namespace kv {
@@ -139,6 +140,8 @@ void Entries(PropertyList& list, const CanvasForm& form) {
       .Boolean("EraseBackground", form.eraseBackground);
 }
 
+void Entries(PropertyList& list, const HTMLViewerForm& form) { TabAndPresence(list, form); }
+
 // A visual control's list opens with its name and place.
 template <class Form>
 void Write(PropertyList& list, const Form& form) {
@@ -166,6 +169,7 @@ ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioB
 ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
 ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }
 ControlMaker StandardMaker(const CanvasForm&) { return &MakeStandard<Canvas>; }
+ControlMaker StandardMaker(const HTMLViewerForm&) { return &MakeStandard<HTMLViewer>; }
 ControlMaker StandardMaker(const TimerForm&) { return &MakeStandard<Timer>; }
 
 }  // namespace

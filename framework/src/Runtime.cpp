@@ -25,9 +25,13 @@ std::string PlainReport(std::exception_ptr error) {
   }
 }
 
+std::string PlainPageNotFound(const std::string& fileName) {
+  return "<html><body><p>" + FromQt(ToQt(fileName).toHtmlEscaped()) + ": not found</p></body></html>";
+}
+
 struct RuntimeState {
   std::string programPath = "program";
-  ProgramWords words{"", "", &PlainReport, &PlainReport};
+  ProgramWords words{"", "", &PlainReport, &PlainReport, &PlainPageNotFound};
   // Owned by the Qt application, and gone with it.
   QPointer<QTranslator> translator;
   std::string translatedLanguage;
@@ -77,6 +81,7 @@ void DescribeProgram(ProgramWords words) {
   kept.language = std::move(words.language);
   if (words.commandFailed) kept.commandFailed = std::move(words.commandFailed);
   if (words.unhandled) kept.unhandled = std::move(words.unhandled);
+  if (words.pageNotFound) kept.pageNotFound = std::move(words.pageNotFound);
   InstallTranslations();
 }
 
@@ -114,8 +119,8 @@ void RegisterPlatformClasses() {
   for (const char* name :
        {"Object",      "Application",  "Window",          "Control",      "RectControl", "Rectangle",
         "BevelButton", "PushButton",   "RadioButton",     "EditField",    "StaticText",  "Canvas",
-        "Timer",       "MenuItem",     "MenuBar",         "QuitMenuItem", "FolderItem",  "FolderItemDialog",
-        "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture",      "FileType"})
+        "HTMLViewer",  "Timer",        "MenuItem",        "MenuBar",      "QuitMenuItem", "FolderItem",
+        "FolderItemDialog", "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture",      "FileType"})
     RegisterClass({name, name == std::string("Object") ? "" : "Object"});
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,20 @@ TEST(Startup, AnErrorDuringStartUpIsReportedThenTheProgramEndsAsAfterAQuitWithSt
   EXPECT_TRUE(kv::GetImplicitObject_("MenuBar1").IsNil());
   EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
   EXPECT_TRUE(thename.empty());
+}
+
+// The browser engine is loaded only once a card is shown.
+TEST(Startup, OpensTheMainWindowWithoutTheBrowserEngine) {
+  quorvane::percent_initialize();
+  kv::Ref<class quorvane::Window1> window = quorvane::Window1();
+  ASSERT_TRUE(kv::testing::TopLevelOf(*window)->isVisible());
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    EXPECT_EQ(line.find("libkvhtmlviewer"), std::string::npos) << line;
+    EXPECT_EQ(line.find("libQt6WebEngine"), std::string::npos) << line;
+  }
+  window.Release();
+  quorvane::percent_finalize();
 }
 
 TEST(Startup, ClassDescriptionsComeBeforeAnyObjectAndTheProgramsFollowThePlatforms) {

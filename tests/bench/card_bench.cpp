@@ -1,9 +1,11 @@
-// The card formats must grow linearly with the size of the texts.
+// The card formats must grow linearly with the size of the texts; importing a
+// card stays within a few times the cost of writing it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "card/HtmlCard.h"
+#include "card/HtmlCardImport.h"
 #include "card/ParamFile.h"
 #include "tests/support/TestCards.h"
 
@@ -35,6 +37,18 @@ void BM_HtmlCard(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations() * bytes));
 }
 
+// What "Import" does with the file's text: the signature, then the twenty texts.
+void BM_ImportHtmlCard(benchmark::State& state) {
+  const std::string card = HtmlCard(Texts(state.range(0)), "./imagedupoisson.jpg", 2);
+  for (auto _ : state) {
+    if (!HasCardSignature(card)) state.SkipWithError("no signature");
+    const std::optional<CardTexts> texts = ReadHtmlCardTexts(card);
+    if (!texts) state.SkipWithError("no card");
+    benchmark::DoNotOptimize(texts->data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * card.size()));
+}
+
 void BM_ParamFileContent(benchmark::State& state) {
   const CardTexts texts = Texts(state.range(0));
   std::size_t bytes = 0;
@@ -61,6 +75,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_HtmlCard)->Apply(Sizes);
+BENCHMARK(BM_ImportHtmlCard)->Apply(Sizes);
 BENCHMARK(BM_ParamFileContent)->Apply(Sizes);
 BENCHMARK(BM_ParseParamFile)->Apply(Sizes);
 

@@ -88,8 +88,8 @@ TEST(HtmlCard, IsItsLinesEachEndedByALineFeed) {
   EXPECT_EQ(HtmlCard(texts, "./p.jpg", 3), joined);
 }
 
-// With empty texts each line holds template pieces only; the importer's
-// positions depend on their lengths.
+// With empty texts each line holds template pieces only: the format fixes
+// their lengths.
 TEST(HtmlCard, TemplatePiecesHaveTheirFixedLengths) {
   const std::string picture = "./imagedupoisson.jpg";
   const CardLines lines = HtmlCardLines(CardTexts{}, picture, kNoDifficultySelected);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the installed program through a running X server, as a user would:
-# start and watch the splash go by itself, write cards, cancel the image file
-# dialog, Clear, open and close the help and information windows, quit with Ctrl+Q.
-# Usage: e2e.sh <installed quorvane executable>   (DISPLAY names the X server)
+# start and watch the splash go by itself, write cards, show one in the viewer
+# and close that (with --viewer), cancel the image file dialog, Clear, open and
+# close the help and information windows, quit with Ctrl+Q.
+# Usage: e2e.sh <installed quorvane executable> [--viewer]   (DISPLAY names the X server)
 set -uo pipefail
 
 readonly MAIN_TITLE="Outil de génération de fiches poisson"
@@ -22,8 +23,14 @@ readonly INFO_BUTTON=(730 20 128 22)
 # The button "fermer" of the help and of the information window, in their content.
 readonly HELP_CLOSE_BUTTON=(162 466 160 30)
 readonly INFO_CLOSE_BUTTON=(75 296 148 29)
+readonly VIEW_CARD_BUTTON=(390 587 86 22)
+# The viewer window: its size and its button "Fermer", in its own coordinates.
+readonly VIEWER_TITLE="HTML Viewer"
+readonly VIEWER_SIZE=(825 652)
+readonly FERMER_BUTTON=(656 626 149 26)
 
-executable=${1:?usage: e2e.sh <quorvane executable>}
+executable=${1:?usage: e2e.sh <quorvane executable> [--viewer]}
+with_viewer=${2:-}
 # Cards go into the folder that holds the application folder Quorvane/.
 program_folder=$(cd "$(dirname "$executable")/../.." && pwd)
 work=$(mktemp -d)
@@ -217,8 +224,29 @@ write_card() {
   for text in "$@"; do
     grep -qF -- "$text" "$card" || fail "$card lacks \"$text\""
   done
-  rm -f "$card"
   pass "card $(basename "$card") written"
+}
+
+# Clicks "Voir la fiche", acknowledges its warning, checks the viewer window
+# that it shows and closes it with "Fermer".
+view_card() {
+  click_control "${VIEW_CARD_BUTTON[@]}"
+  local box viewer
+  wait_for_window box "Quorvane"
+  press_keys "$box" Return
+  wait_for_window_gone "$box" "Quorvane"
+  wait_for_window viewer "$VIEWER_TITLE"
+  local geometry
+  geometry=$(xwininfo -id "$viewer")
+  grep -q "Width: ${VIEWER_SIZE[0]}$" <<<"$geometry" && grep -q "Height: ${VIEWER_SIZE[1]}$" <<<"$geometry" ||
+    fail "the viewer window is not ${VIEWER_SIZE[0]}x${VIEWER_SIZE[1]}"
+  if (($(id -u) == 0)); then
+    grep -q "running as root: the HTML viewer's sandbox is disabled" "$work/program.log" ||
+      fail "running as root without saying that the sandbox is off"
+  fi
+  click_in "$viewer" "${FERMER_BUTTON[@]}"
+  wait_for_window_gone "$viewer" "$VIEWER_TITLE"
+  pass "card shown in the viewer and closed with Fermer"
 }
 
 clear_card() {
@@ -239,6 +267,7 @@ watch_splash
 # The twenty fields, the picture field and the difficulty group are all read.
 write_card "Titre de la fiche.html" "Titre de la fiche" "Genre et espèce" "Falls bekannt" \
   "Nombre d'années" "Détails scabreux autorisés!" 'SRC=./imagedupoisson.jpg ' 'VALUE="3" CHECKED>'
+if [[ $with_viewer == --viewer ]]; then view_card; fi
 cancel_image_choice
 clear_card
 # Clear emptied the fish name, so the card is "stupide.html".

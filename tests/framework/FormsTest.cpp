@@ -73,6 +73,8 @@ TEST(Forms, EachKindWritesItsEntriesInItsOwnOrder) {
        Opening({"TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled",
                 "UseFocusRing", "AcceptFocus", "AcceptTabs", "EraseBackground"})},
       {"Timer", kv::TimerForm{.name = "t"}, {"Mode", "Period"}},
+      {"HTMLViewer", kv::HTMLViewerForm{.name = "h"},
+       Opening({"TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled"})},
   };
   for (const KindCase& c : cases) EXPECT_EQ(NamesOf(kv::PropertiesOf(c.form)), c.entries) << c.kind;
   EXPECT_EQ(

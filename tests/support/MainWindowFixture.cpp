@@ -1,5 +1,7 @@
 #include "tests/support/MainWindowFixture.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
@@ -12,8 +14,10 @@ namespace quorvane::testing {
 
 void MainWindowFixture::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  // Parameterised tests have a "/" in their names: one folder per test all the same.
-  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  // Parameterised tests have a "/" in their names: one folder per test all the
+  // same, and per process, since a test may run on two platforms at once.
+  std::string name =
+      std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(getpid());
   std::replace(name.begin(), name.end(), '/', '_');
   programFolder = std::filesystem::temp_directory_path() / "quorvane-tests" / name;
   std::filesystem::remove_all(programFolder);

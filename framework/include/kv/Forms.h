@@ -163,6 +163,16 @@ struct CanvasForm {
   ControlState state = {};
 };
 
+struct HTMLViewerForm {
+  std::string_view name;
+  std::int32_t index = kNoIndex;
+  Box place = {};
+  std::string_view parent = "";
+  std::int32_t tabIndex = 0;
+  bool tabStop = true;
+  ControlState state = {};
+};
+
 // A timer is no visual control: its list holds only its mode and period.
 struct TimerForm {
   std::string_view name;
@@ -172,7 +182,7 @@ struct TimerForm {
 };
 
 using ControlForm = std::variant<RectangleForm, BevelButtonForm, PushButtonForm, RadioButtonForm,
-                                 EditFieldForm, StaticTextForm, CanvasForm, TimerForm>;
+                                 EditFieldForm, StaticTextForm, CanvasForm, HTMLViewerForm, TimerForm>;
 
 // The property lists, each in its kind's entry order.
 KV_EXPORT PropertyList PropertiesOf(const WindowForm& form);

@@ -24,6 +24,8 @@ struct ProgramWords {
   // error may be of any type, std::exception or not.
   std::function<std::string(std::exception_ptr error)> commandFailed;
   std::function<std::string(std::exception_ptr error)> unhandled;
+  // The page that an HTMLViewer shows in place of a file that it cannot read.
+  std::function<std::string(const std::string& fileName)> pageNotFound;
 };
 // The program hands its words over while it describes itself at start-up;
 // until then the framework names errors in plain developer's terms.
