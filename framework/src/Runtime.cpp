@@ -117,9 +117,9 @@ const std::vector<ClassDescription>& RegisteredClasses() { return State().classe
 
 void RegisterPlatformClasses() {
   for (const char* name :
-       {"Object",      "Application",  "Window",          "Control",      "RectControl", "Rectangle",
-        "BevelButton", "PushButton",   "RadioButton",     "EditField",    "StaticText",  "Canvas",
-        "HTMLViewer",  "Timer",        "MenuItem",        "MenuBar",      "QuitMenuItem", "FolderItem",
+       {"Object",           "Application", "Window",       "Control",         "RectControl",  "Rectangle",
+        "BevelButton",      "PushButton",  "RadioButton",  "EditField",       "StaticText",   "Canvas",
+        "HTMLViewer",       "Timer",       "MenuItem",     "MenuBar",         "QuitMenuItem", "FolderItem",
         "FolderItemDialog", "OpenDialog",  "SaveAsDialog", "TextInputStream", "Picture",      "FileType"})
     RegisterClass({name, name == std::string("Object") ? "" : "Object"});
 }
