@@ -14,7 +14,7 @@ Canvas::~Canvas() {
 void Canvas::CreateView() {
   auto* view = new PaintedView(&ContentFor(*this));
   view->Paint([this](QPainter& painter, const QRect&) {
-    if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Native_().image);
+    if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Native_().Image());
   });
   Native_().view = view;
 }

@@ -3,6 +3,7 @@
 // Framework-internal: the Qt side of windows and controls.
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QEventLoop>
 #include <QFont>
 #include <QImage>
@@ -22,8 +23,12 @@
 
 namespace kv {
 
+// A picture is decoded on its first use, so that a window built before it is
+// shown does not wait for its background: its file's bytes are kept until then.
 struct Picture::Native {
+  QByteArray encoded;
   QImage image;
+  const QImage& Image();
 };
 
 struct Window::Native {

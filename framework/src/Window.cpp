@@ -63,7 +63,7 @@ Window::Window(std::string fullClassName)
       painter.fillRect(area, QColor(back.red, back.green, back.blue));
     }
     // At its own size from the top left corner, under the controls.
-    if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Native_().image);
+    if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Native_().Image());
   });
 }
 
