@@ -116,34 +116,51 @@ void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
+// The table sorted by name, so that a name is found in a few steps.
+constexpr auto kSortedKinds = [] {
+  auto sorted = kKinds;
+  std::ranges::sort(sorted, {}, &KindEntry::name);
+  return sorted;
+}();
+
+const KindEntry* FindKind(std::string_view name) {
+  auto found = std::ranges::lower_bound(kSortedKinds, name, {}, &KindEntry::name);
+  return found != kSortedKinds.end() && found->name == name ? &*found : nullptr;
+}
+
+// Reads the entries of a list; the texts of its errors are made only when one
+// is raised.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   bool AtEnd() const { return position_ == bytes_.size(); }
 
-  std::span<const std::uint8_t> Take(std::size_t count, std::string_view what) {
+  std::span<const std::uint8_t> Take(std::size_t count, const char* what, std::string_view name) {
     if (bytes_.size() - position_ < count)
-      throw PropertyListException("truncated property list: " + std::string(what) + " runs past the end");
+      throw PropertyListException("truncated property list: " + std::string(what) + std::string(name) +
+                                  " runs past the end");
     auto taken = bytes_.subspan(position_, count);
     position_ += count;
     return taken;
   }
 
-  std::uint32_t BigEndian(std::string_view what) {
+  std::uint32_t BigEndian(const char* what, std::string_view name) {
     std::uint32_t value = 0;
-    for (std::uint8_t byte : Take(4, what)) value = (value << 8) | byte;
+    for (std::uint8_t byte : Take(4, what, name)) value = (value << 8) | byte;
     return value;
   }
 
-  std::string Name() {
+  // The entry's name, as the table of kinds holds it.
+  const KindEntry& Name() {
     std::size_t start = position_;
     while (position_ < bytes_.size() && IsNameCharacter(bytes_[position_])) ++position_;
     if (position_ == start) throw PropertyListException("malformed property list: an entry has no name");
-    std::string name(bytes_.begin() + static_cast<std::ptrdiff_t>(start),
-                     bytes_.begin() + static_cast<std::ptrdiff_t>(position_));
-    if (Take(1, "the blank after " + name)[0] != ' ')
-      throw PropertyListException("malformed property list: no blank after " + name);
-    return name;
+    const std::string_view name(reinterpret_cast<const char*>(bytes_.data()) + start, position_ - start);
+    if (Take(1, "the blank after ", name)[0] != ' ')
+      throw PropertyListException("malformed property list: no blank after " + std::string(name));
+    const KindEntry* kind = FindKind(name);
+    if (kind == nullptr) throw PropertyListException("unknown property " + std::string(name));
+    return *kind;
   }
 
  private:
@@ -151,34 +168,36 @@ class Reader {
   std::size_t position_ = 0;
 };
 
-PropertyValue ReadValue(Reader& reader, const std::string& name) {
-  switch (KindOfProperty(name)) {
+PropertyValue ReadValue(Reader& reader, const KindEntry& entry) {
+  const std::string_view name = entry.name;
+  switch (entry.kind) {
     case Integer:
-      return static_cast<std::int32_t>(reader.BigEndian("the value of " + name));
+      return static_cast<std::int32_t>(reader.BigEndian("the value of ", name));
     case Boolean: {
-      std::uint8_t byte = reader.Take(1, "the value of " + name)[0];
-      if (byte > 1) throw PropertyListException("malformed property list: " + name + " is no boolean");
+      std::uint8_t byte = reader.Take(1, "the value of ", name)[0];
+      if (byte > 1)
+        throw PropertyListException("malformed property list: " + std::string(name) + " is no boolean");
       return byte == 1;
     }
     case Colour: {
-      auto rgb = reader.Take(3, "the value of " + name);
+      auto rgb = reader.Take(3, "the value of ", name);
       return kv::Color{rgb[0], rgb[1], rgb[2]};
     }
     case String: {
-      std::uint32_t length = reader.BigEndian("the length of " + name);
-      auto text = reader.Take(length, "the text of " + name);
+      std::uint32_t length = reader.BigEndian("the length of ", name);
+      auto text = reader.Take(length, "the text of ", name);
       return std::string(text.begin(), text.end());
     }
   }
-  throw PropertyListException("unknown kind of property " + name);
+  throw PropertyListException("unknown kind of property " + std::string(name));
 }
 
 }  // namespace
 
 PropertyKind KindOfProperty(std::string_view name) {
-  auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindEntry& e) { return e.name == name; });
-  if (found == kKinds.end()) throw PropertyListException("unknown property " + std::string(name));
-  return found->kind;
+  const KindEntry* kind = FindKind(name);
+  if (kind == nullptr) throw PropertyListException("unknown property " + std::string(name));
+  return kind->kind;
 }
 
 void PropertyList::Begin(std::string_view name, PropertyKind kind) {
@@ -217,9 +236,9 @@ std::vector<Property> DecodePropertyList(std::span<const std::uint8_t> bytes) {
   Reader reader(bytes);
   std::vector<Property> properties;
   while (!reader.AtEnd()) {
-    std::string name = reader.Name();
-    PropertyValue value = ReadValue(reader, name);
-    properties.push_back({std::move(name), std::move(value)});
+    const KindEntry& entry = reader.Name();
+    PropertyValue value = ReadValue(reader, entry);
+    properties.push_back({entry.name, std::move(value)});
   }
   return properties;
 }

@@ -1,19 +1,37 @@
 #include "kv/Component.h"
 
+#include <algorithm>
+
 namespace kv {
 
 void Component::SetProperties_(const PropertyList& list) { SetProperties_(list.Bytes()); }
 
+namespace {
+
+template <class Properties>
+auto Find(Properties& properties, std::string_view name) {
+  return std::lower_bound(properties.begin(), properties.end(), name,
+                          [](const auto& kept, std::string_view wanted) { return kept.first < wanted; });
+}
+
+}  // namespace
+
 void Component::SetProperties_(std::span<const std::uint8_t> bytes) {
   // Decoded whole first, so that a malformed list changes nothing.
-  for (Property& property : DecodePropertyList(bytes))
-    properties_.insert_or_assign(std::move(property.name), std::move(property.value));
+  for (Property& property : DecodePropertyList(bytes)) {
+    const std::string_view name = property.name;
+    auto at = Find(properties_, name);
+    if (at != properties_.end() && at->first == name)
+      at->second = std::move(property.value);
+    else
+      properties_.emplace(at, name, std::move(property.value));
+  }
   ApplyProperties();
 }
 
 const PropertyValue* Component::PropertyValueOf(std::string_view name) const {
-  auto found = properties_.find(name);
-  return found == properties_.end() ? nullptr : &found->second;
+  auto found = Find(properties_, name);
+  return found != properties_.end() && found->first == name ? &found->second : nullptr;
 }
 
 namespace {

@@ -91,7 +91,9 @@ void ApplyFont(const Component& settings, QWidget& view) {
   font.setBold(settings.BooleanProperty("Bold"));
   font.setItalic(settings.BooleanProperty("Italic"));
   font.setUnderline(settings.BooleanProperty("Underline"));
-  view.setFont(font);
+  // Most controls keep the font they inherit: setting it again would only lay
+  // their text out once more.
+  if (font != view.font()) view.setFont(font);
 }
 
 }  // namespace kv

@@ -20,7 +20,21 @@ void Colour(QWidget& view, Color text, Color back) {
 
 }  // namespace
 
-void EditField::CreateView() { Native_().view = new QLineEdit(&ContentFor(*this)); }
+namespace {
+
+// 0 is no limit; Qt's own default would cut at 32,767 characters.
+int MaxLengthFor(std::int32_t limitText) {
+  return limitText > 0 ? limitText : std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+void EditField::CreateView() {
+  auto* line = new QLineEdit(&ContentFor(*this));
+  // Set while the field is still empty, where it costs nothing.
+  line->setMaxLength(MaxLengthFor(0));
+  Native_().view = line;
+}
 
 void EditField::ApplyOwnProperties() {
   QPointer<QWidget>& view = Native_().view;
@@ -35,6 +49,7 @@ void EditField::ApplyOwnProperties() {
       view = area;
     } else {
       auto* line = new QLineEdit(old->parentWidget());
+      line->setMaxLength(MaxLengthFor(0));
       line->setText(WithCarriageReturns(text));
       view = line;
     }
@@ -61,9 +76,8 @@ void EditField::ApplyOwnProperties() {
     line.setReadOnly(BooleanProperty("ReadOnly"));
     line.setFrame(BooleanProperty("Border"));
     line.setEchoMode(BooleanProperty("Password") ? QLineEdit::Password : QLineEdit::Normal);
-    // 0 is no limit; Qt's own default would cut at 32,767 characters.
-    std::int32_t limit = IntegerProperty("LimitText");
-    line.setMaxLength(limit > 0 ? limit : std::numeric_limits<int>::max());
+    if (const int limit = MaxLengthFor(IntegerProperty("LimitText")); line.maxLength() != limit)
+      line.setMaxLength(limit);
   }
   if (PropertyValueOf("Text") != nullptr) Text(StringProperty("Text"));
 }

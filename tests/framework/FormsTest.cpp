@@ -21,7 +21,7 @@ using Names = std::vector<std::string>;
 
 Names NamesOf(const kv::PropertyList& list) {
   Names names;
-  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes())) names.push_back(property.name);
+  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes())) names.emplace_back(property.name);
   return names;
 }
 

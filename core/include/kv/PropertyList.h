@@ -27,7 +27,7 @@ enum class PropertyKind { Integer, Boolean, Color, String };
 using PropertyValue = std::variant<std::int32_t, bool, Color, std::string>;
 
 struct Property {
-  std::string name;
+  std::string_view name;  // decoded: the framework's own name, valid for the whole run
   PropertyValue value;
   friend bool operator==(const Property&, const Property&) = default;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kv/Export.h"
 #include "kv/Object.h"
@@ -32,7 +33,9 @@ class KV_EXPORT Component : public Object {
   virtual void ApplyProperties() = 0;
 
  private:
-  std::map<std::string, PropertyValue, std::less<>> properties_;
+  // Sorted by name; the names are those of the framework's table of
+  // properties, so a kept property copies none.
+  std::vector<std::pair<std::string_view, PropertyValue>> properties_;
 };
 
 }  // namespace kv

@@ -17,12 +17,15 @@
 
 namespace {
 
-// R rectangle, B button, D difficulty, E line edit, M multi-line edit, L label.
+// R rectangle, B button, D difficulty, E line edit, M multi-line edit, L label;
+// a label may be bold and of its own size in pixels.
 struct Item {
   char kind;
   int left, top, width, height;
   const char* text;
   unsigned colour;
+  bool bold = false;
+  int pixelSize = 0;
 };
 
 constexpr Item kItems[] = {
@@ -74,9 +77,10 @@ constexpr Item kItems[] = {
     {'L', 19, 587, 73, 19, "Difficulté:", 0xffffff},
     {'M', 104, 360, 750, 42, "Poisson de fond, de surface, aimant la végétation ou la mangeant...", 0x170d0d},
     {'M', 104, 414, 750, 42, "A quoi ressemble ce poisson?", 0x170d0d},
-    {'L', 108, 14, 632, 62, "Remplissez les champs. N'hésitez pas à consulter l'aide en ligne...", 0x2218d9},
+    {'L', 108, 14, 632, 62, "Remplissez les champs. N'hésitez pas à consulter l'aide en ligne...", 0x2218d9,
+     true, 24},
     {'E', 452, 68, 223, 20, "", 0x170d0d},
-    {'L', 349, 69, 101, 20, "Fichier image:", 0xf0ecec},
+    {'L', 349, 69, 101, 20, "Fichier image:", 0xf0ecec, true},
     {'E', 170, 296, 136, 20, "longueur en cm", 0x170d0d},
     {'E', 424, 296, 434, 20, "omnivore, carnivore, alguivore, sec, congelé", 0x170d0d},
     {'L', 6, 297, 164, 19, "Taille min. de l'aquarium:", 0xffffff},
@@ -156,6 +160,12 @@ QWidget* Make(const Item& item, QWidget* content, QButtonGroup& difficulty) {
       auto* label = new QLabel(text, content);
       label->setWordWrap(true);
       Colour(*label, QPalette::WindowText, item.colour);
+      if (item.bold || item.pixelSize > 0) {
+        QFont font = label->font();
+        font.setBold(item.bold);
+        if (item.pixelSize > 0) font.setPixelSize(item.pixelSize);
+        label->setFont(font);
+      }
       return label;
     }
   }
@@ -165,6 +175,10 @@ QWidget* Make(const Item& item, QWidget* content, QButtonGroup& difficulty) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The font that quorvane's controls use.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(12);
+  QApplication::setFont(font);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Outil de génération de fiches poisson"));
   auto* layout = new QVBoxLayout(&window);
