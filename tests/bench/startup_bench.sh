@@ -20,6 +20,7 @@ readonly -A COMMANDS=(
   [handwritten_window]="$build/tests/bench/startup/handwritten_window $build/Quorvane/Resources/fond1.jpg"
 )
 readonly TIMER="$build/tests/bench/startup/map_timer"
+readonly STOP_AT_MAP="$build/tests/bench/startup/libstop_at_map.so"
 
 # One run of program $1: its microseconds to map and its RSS (kB).
 measure() {
@@ -44,6 +45,23 @@ start_xvfb
 take_turns "$runs" "${NAMES[@]}"
 report "time to map (ms)" "RSS after 1 s (MiB)" "${NAMES[@]}"
 echo "runs: $runs each"
+
+# Instructions from exec to the first map request: one run each under callgrind,
+# the same whatever the machine's load, where times vary.
+declare -A instructions
+if command -v valgrind >/dev/null; then
+  for name in "${NAMES[@]}"; do
+    # shellcheck disable=SC2086 # the command holds its arguments
+    LD_PRELOAD=$STOP_AT_MAP XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" valgrind --tool=callgrind \
+      --callgrind-out-file="$work/$name.callgrind" ${COMMANDS[$name]} >/dev/null 2>&1
+    instructions[$name]=$(awk '/^summary:/ { print $2 }' "$work/$name.callgrind")
+    printf '%-20s %8.1f million instructions to the map\n' "$name" "$(awk -v n="${instructions[$name]}" 'BEGIN { print n / 1e6 }')"
+  done
+fi
 echo "quorvane / text_window, time to map:        $(ratio "${ms[quorvane]}" "${ms[text_window]}" "$TEXT_GOAL")"
 echo "quorvane / handwritten_window, time to map: $(ratio "${ms[quorvane]}" "${ms[handwritten_window]}" 1)"
 echo "quorvane / handwritten_window, RSS:         $(ratio "${mib[quorvane]}" "${mib[handwritten_window]}" 1)"
+if [[ -n ${instructions[quorvane]:-} ]]; then
+  echo "quorvane / text_window, instructions:        $(ratio "${instructions[quorvane]}" "${instructions[text_window]}" "$TEXT_GOAL")"
+  echo "quorvane / handwritten_window, instructions: $(ratio "${instructions[quorvane]}" "${instructions[handwritten_window]}" 1)"
+fi
