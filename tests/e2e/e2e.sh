@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Drives the installed program through a running X server, as a user would:
-# start and watch the splash go by itself, write cards, show one in the viewer
-# and close that (with --viewer), cancel the image file dialog, Clear, open and
-# close the help and information windows, quit with Ctrl+Q.
-# Usage: e2e.sh <installed quorvane executable> [--viewer]   (DISPLAY names the X server)
+# One user's journey through the installed program, driven through a running X
+# server with real input events; every modal box and dialog is a real one,
+# answered with keys:
+#  1. the splash goes by itself;
+#  2. a fish name with accents, a few texts with a Return and non-breaking
+#     spaces are typed;  3. difficulty 4 is chosen;
+#  4. "Créer la fiche html" writes a card equal byte for byte to the one that
+#     the format functions write for the same texts;
+#  5. "Sauver" under a name of its own, "Clear", "Lire": the card written again
+#     is the same;  6. "Clear", then "Import" of the card, and again;
+#  7. "Voir la fiche" shows it in the viewer, "Fermer" closes it (with --viewer);
+#  8. "Aide" and "Quorvane Info" open and close;
+#  9. Ctrl+Q quits with status 0, leaving no stray file in the program's folder.
+# Usage: e2e.sh <installed quorvane executable> <expected_card> [--viewer]   (DISPLAY names the X server)
 set -uo pipefail
 
 readonly MAIN_TITLE="Outil de génération de fiches poisson"
@@ -15,7 +24,6 @@ readonly PICTURES=(fond1.jpg help.jpg wmk2.jpg zph-inv.jpg)
 readonly TIMEOUT=20 # seconds, for each wait
 
 # Controls of the main window: left top width height, in content coordinates.
-readonly CHOOSE_IMAGE_BUTTON=(698 68 160 22)
 readonly CLEAR_BUTTON=(752 590 49 22)
 readonly CREATE_CARD_BUTTON=(262 587 122 22)
 readonly HELP_BUTTON=(698 591 47 22)
@@ -24,13 +32,22 @@ readonly INFO_BUTTON=(730 20 128 22)
 readonly HELP_CLOSE_BUTTON=(162 466 160 30)
 readonly INFO_CLOSE_BUTTON=(75 296 148 29)
 readonly VIEW_CARD_BUTTON=(390 587 86 22)
+readonly SAVE_BUTTON=(492 591 60 22)
+readonly READ_BUTTON=(561 590 60 22)
+readonly IMPORT_BUTTON=(626 591 60 22)
+readonly DIFFICULTY_4=(185 585 30 20)
+readonly NP_FIELD=(182 105 245 22)
+readonly NS_FIELD=(564 105 294 22)
+readonly TEMP_FIELD=(108 264 198 20)
+readonly ZV_FIELD=(104 360 750 42)
 # The viewer window: its size and its button "Fermer", in its own coordinates.
 readonly VIEWER_TITLE="HTML Viewer"
 readonly VIEWER_SIZE=(825 652)
 readonly FERMER_BUTTON=(656 626 149 26)
 
-executable=${1:?usage: e2e.sh <quorvane executable> [--viewer]}
-with_viewer=${2:-}
+executable=${1:?usage: e2e.sh <quorvane executable> <expected_card> [--viewer]}
+expected_card=${2:?usage: e2e.sh <quorvane executable> <expected_card> [--viewer]}
+with_viewer=${3:-}
 # Cards go into the folder that holds the application folder Quorvane/.
 program_folder=$(cd "$(dirname "$executable")/../.." && pwd)
 work=$(mktemp -d)
@@ -126,8 +143,6 @@ press_keys() {
   xdotool key "$@"
 }
 
-click_content() { xdotool mousemove --window "$content" "$1" "$2" click 1; }
-
 # Clicks the centre of a control given as left top width height, in the
 # content area $1.
 click_in() { xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1; }
@@ -195,46 +210,84 @@ open_and_close() {
   pass "\"$title\" opened and closed with fermer"
 }
 
-cancel_image_choice() {
-  click_control "${CHOOSE_IMAGE_BUTTON[@]}"
-  local dialog box
-  wait_for_window dialog "Chargez un fichier image"
-  press_keys "$dialog" Escape
-  wait_for_window_gone "$dialog" "Chargez un fichier image"
-  wait_for_window box "Quorvane"
-  press_keys "$box" Return
-  wait_for_window_gone "$box" "Quorvane"
-  pass "image choice cancelled and reported"
-}
-
-# Clicks "Créer la fiche html", acknowledges its message and checks the card
-# $1 that it wrote for the texts $2... (a card has 29 lines).
-write_card() {
-  local card="$program_folder/$1"
-  shift
-  rm -f "$card"
-  click_control "${CREATE_CARD_BUTTON[@]}"
+# Answers the message box that is shown now with Return.
+acknowledge() {
   local box
   wait_for_window box "Quorvane"
   press_keys "$box" Return
   wait_for_window_gone "$box" "Quorvane"
+}
+
+# Types $2 into the main window's field at $1 (left top width height in one
+# word), in place of its whole text; "\r" in $2 stands for a Return.
+type_into() {
+  # shellcheck disable=SC2086 # the field is its four numbers
+  click_control $1
+  press_keys "$main" ctrl+a
+  local line first=1
+  while IFS= read -r -d $'\r' line || [[ -n $line ]]; do
+    ((first)) || xdotool key Return
+    first=0
+    [[ -z $line ]] || xdotool type --delay 20 -- "$line"
+  done < <(printf '%s\r' "$2")
+}
+
+# In the file dialog titled $1, types the name $2 and accepts it with Return.
+answer_file_dialog() {
+  local dialog
+  wait_for_window dialog "$1"
+  press_keys "$dialog" ctrl+a
+  xdotool type --delay 20 -- "$2"
+  xdotool key Return
+  wait_for_window_gone "$dialog" "$1"
+}
+
+# Clicks "Créer la fiche html", acknowledges its message and compares the card
+# named $1 with the one that the format functions write for picture $2,
+# difficulty index $3 and the texts field=text $4...
+write_card() {
+  local card="$program_folder/$1"
+  shift
+  click_control "${CREATE_CARD_BUTTON[@]}"
+  acknowledge
   [[ -f $card ]] || fail "no card at $card"
-  (($(wc -l <"$card") == 29)) || fail "$card does not have 29 lines"
-  local text
-  for text in "$@"; do
-    grep -qF -- "$text" "$card" || fail "$card lacks \"$text\""
-  done
-  pass "card $(basename "$card") written"
+  "$expected_card" "$@" >"$work/expected.html" || fail "expected_card refused its arguments"
+  cmp -s "$card" "$work/expected.html" || {
+    diff <(tr '\r' '~' <"$card") <(tr '\r' '~' <"$work/expected.html") | head -n 20
+    fail "$(basename "$card") differs from the card that the format functions write"
+  }
+  pass "card $(basename "$card") written, byte for byte as expected"
+}
+
+save_as() {
+  click_control "${SAVE_BUTTON[@]}"
+  answer_file_dialog "Sauvegarder les données de la fiche" "$1"
+  [[ -f $program_folder/$1.sav ]] || fail "no $1.sav in $program_folder"
+  (($(wc -l <"$program_folder/$1.sav") == 20)) || fail "$1.sav does not have 20 lines"
+  pass "texts saved as $1.sav"
+}
+
+read_back() {
+  click_control "${READ_BUTTON[@]}"
+  answer_file_dialog "Chargez un fichier de sauvegarde Quorvane (*.sav)" "$1"
+  acknowledge
+  pass "$1 read back"
+}
+
+import_card() {
+  click_control "${IMPORT_BUTTON[@]}"
+  acknowledge # the warning that comes first
+  answer_file_dialog "Récupérer les données d'une fiche poisson Quorvane, disponible sous forme de fichier HTML" "$1"
+  acknowledge
+  pass "$1 imported"
 }
 
 # Clicks "Voir la fiche", acknowledges its warning, checks the viewer window
 # that it shows and closes it with "Fermer".
 view_card() {
   click_control "${VIEW_CARD_BUTTON[@]}"
-  local box viewer
-  wait_for_window box "Quorvane"
-  press_keys "$box" Return
-  wait_for_window_gone "$box" "Quorvane"
+  local viewer
+  acknowledge
   wait_for_window viewer "$VIEWER_TITLE"
   local geometry
   geometry=$(xwininfo -id "$viewer")
@@ -260,19 +313,43 @@ quit_from_keyboard() {
   pass "Ctrl+Q quits with status 0"
 }
 
+# Only what the journey wrote lies beside the application folder.
+check_program_folder() {
+  local found expected
+  found=$(cd "$program_folder" && ls -A | sort)
+  expected=$(printf '%s\n' "$@" | sort)
+  [[ $found == "$expected" ]] || fail "the program's folder holds:"$'\n'"$found"$'\n'"instead of:"$'\n'"$expected"
+  pass "the program's folder holds only the card and the parameters file"
+}
+
 [[ -x $executable ]] || fail "no executable at $executable"
+readonly FISH="Bétta à queue rouge"
+readonly CARD="$FISH.html"
+readonly NBSP=$'\u00a0'
+readonly TEMPERATURE="24${NBSP}°C, «${NBSP}douce${NBSP}»"
+readonly ZONE=$'fond\rsurface\r'"${NBSP}plantes"
+typed=("np=$FISH" "ns=Betta splendens" "temp=$TEMPERATURE" "zv=$ZONE")
+
 check_pictures_installed
 start_program
 watch_splash
-# The twenty fields, the picture field and the difficulty group are all read.
-write_card "Titre de la fiche.html" "Titre de la fiche" "Genre et espèce" "Falls bekannt" \
-  "Nombre d'années" "Détails scabreux autorisés!" 'SRC=./imagedupoisson.jpg ' 'VALUE="3" CHECKED>'
-if [[ $with_viewer == --viewer ]]; then view_card; fi
-cancel_image_choice
+type_into "${NP_FIELD[*]}" "$FISH"
+type_into "${NS_FIELD[*]}" "Betta splendens"
+type_into "${TEMP_FIELD[*]}" "$TEMPERATURE"
+type_into "${ZV_FIELD[*]}" "$ZONE"
+click_control "${DIFFICULTY_4[@]}"
+write_card "$CARD" ./imagedupoisson.jpg 3 "${typed[@]}"
+save_as voyage
 clear_card
-# Clear emptied the fish name, so the card is "stupide.html".
-write_card "stupide.html" 'SRC=././imagedupoisson.jpg '
+read_back voyage.sav
+# Clear selected difficulty 3; each card puts one more "./" before the picture.
+write_card "$CARD" ././imagedupoisson.jpg 2 "${typed[@]}"
+clear_card
+import_card "$CARD"
+write_card "$CARD" ./././imagedupoisson.jpg 2 "${typed[@]}"
+if [[ $with_viewer == --viewer ]]; then view_card; fi
 open_and_close "Aide" 484x504 "${HELP_BUTTON[*]}" "${HELP_CLOSE_BUTTON[*]}"
 open_and_close "Informations sur Quorvane" 299x339 "${INFO_BUTTON[*]}" "${INFO_CLOSE_BUTTON[*]}"
 quit_from_keyboard
-echo "PASS: end-to-end run of $executable"
+check_program_folder Quorvane "$CARD" voyage.sav
+echo "PASS: end-to-end journey through $executable"
