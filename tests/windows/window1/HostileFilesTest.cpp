@@ -1,0 +1,170 @@
+// Files that no user means to give "Lire" or "Import": each gets a clear
+// message or a defined result, never a crash or a hang, and the fields change
+// only when a file was read whole.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kv/Strings.h"
+#include "tests/support/TestCards.h"
+#include "tests/windows/window1/CommandFixture.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNotACard =
+    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données "
+    "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
+    "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
+
+std::string NotWhole(const fs::path& file) {
+  return "Le contenu de la fiche « " + file.string() +
+         " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
+         "modifié.";
+}
+
+// Bytes that this process has read from files so far.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    long long value = 0;
+    io >> value;
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+std::string Repeated(const std::string& piece, std::size_t size) {
+  std::string text;
+  text.reserve(size + piece.size());
+  while (text.size() < size) text += piece;
+  return text;
+}
+
+// The first twenty lines, each as the fields would show it.
+CardTexts FirstLines(const std::string& content) {
+  CardTexts texts;
+  std::size_t start = 0;
+  for (std::string& text : texts) {
+    const std::size_t end = std::min(content.find('\n', start), content.size());
+    text = kv::TextFromBytes(content.substr(start, end - start));
+    start = std::min(end + 1, content.size());
+  }
+  return texts;
+}
+
+class HostileFiles : public CommandFixture {
+ protected:
+  // Runs the command on the file with the fields holding other texts: the
+  // last message it shows.
+  std::string Run(const char* button, const fs::path& file) {
+    window->SetCardFieldTexts(test::NumberedTexts());
+    const std::size_t shown = dialogs.Messages().size();
+    dialogs.AnswerNextFileDialog(file.string());
+    Click(button);
+    const Strings messages = MessagesSince(shown);
+    return messages.empty() ? "" : messages.back();
+  }
+  std::string Lire(const fs::path& file) { return Run(kRead, file); }
+  std::string Import(const fs::path& file) { return Run("BevelButton7", file); }
+};
+
+// A file for both commands: "Lire" takes only names with ".sav" in them.
+struct Hostile {
+  const char* label;
+  std::function<void(const fs::path&)> make;
+  // Why neither command can read the file; nullopt for one that they read.
+  std::optional<std::string> unreadable = std::nullopt;
+};
+
+TEST_F(HostileFiles, GetAMessageOrADefinedResultAndNoHalfRead) {
+  const std::string binary = [] {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    return all + all;
+  }();
+  const auto write = [](std::string content) {
+    return [content](const fs::path& file) { WriteBytes(file, content); };
+  };
+  const std::string notRegular = "ce n'est pas un fichier ordinaire";
+  const std::vector<Hostile> cases = {
+      {"empty", write("")},
+      {"binary", write(binary)},
+      {"invalid UTF-8", write("ligne \xC3\n\xFF\xFE fin \xE9t\xE9\n")},
+      {"NUL bytes", write(std::string("a\0b\n\0\0\n", 7))},
+      {"CR LF line ends", write("Betta\r\nGenre\r\n\r\n")},
+      {"a directory", [](const fs::path& file) { fs::create_directories(file); }, "c'est un dossier"},
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, notRegular},
+      {"/dev/zero behind a link", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+       notRegular},
+  };
+  for (const Hostile& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const char* extension : {".sav", ".html"}) {
+      const fs::path file = programFolder / (std::string("hostile") + extension);
+      fs::remove_all(file);
+      c.make(file);
+      if (HasFatalFailure()) return;
+      const std::string content = c.unreadable ? "" : ReadBytes(file);
+      if (std::string(extension) == ".sav") {
+        const std::string message = Lire(file);
+        if (c.unreadable) {
+          EXPECT_EQ(message, CannotReadMessage(file, *c.unreadable));
+          EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+        } else {
+          EXPECT_EQ(message, kReadDone);
+          EXPECT_EQ(window->CardFieldTexts(), FirstLines(content));
+        }
+      } else {
+        EXPECT_EQ(Import(file), c.unreadable ? CannotReadMessage(file, *c.unreadable) : kNotACard);
+        EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+      }
+    }
+  }
+}
+
+// Of a 100 MB file, "Lire" reads its twenty lines and no more; "Import" reads
+// it whole, refuses it, and lets its memory go.
+TEST_F(HostileFiles, AHundredMegabyteFileIsReadNoFurtherThanNeeded) {
+  const fs::path file = programFolder / "gros.sav";
+  WriteBytes(file, Repeated("une ligne de journal, et encore une\n", 100 << 20));
+  const long long before = BytesReadSoFar();
+  EXPECT_EQ(Lire(file), kReadDone);
+  EXPECT_LT(BytesReadSoFar() - before, 1 << 20);
+  EXPECT_EQ(window->CardFieldTexts()[19], "une ligne de journal, et encore une");
+  EXPECT_EQ(Import(file), kNotACard);
+  EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+}
+
+// A card cut short after any of its lines: up to the signature it is no card,
+// then not whole, and whole once the last field's line is there.
+TEST_F(HostileFiles, ACardCutShortAfterEachOfItsLines) {
+  Click("BevelButton3");  // the card of the texts that the fields open with
+  const std::string card = ReadBytes(programFolder / "Titre de la fiche.html");
+  const fs::path file = programFolder / "coupee.html";
+  std::size_t end = 0;
+  for (int lines = 0; lines <= 29; ++lines) {
+    SCOPED_TRACE(std::to_string(lines) + " lines");
+    WriteBytes(file, card.substr(0, end));
+    const std::string message = Import(file);
+    if (lines < 4) {
+      EXPECT_EQ(message, kNotACard);
+    } else if (lines < 28) {
+      EXPECT_EQ(message, NotWhole(file));
+    } else {
+      EXPECT_EQ(message, kReadDone);
+    }
+    EXPECT_EQ(window->CardFieldTexts(), lines < 28 ? test::NumberedTexts() : test::DefaultTexts());
+    end = std::min(card.find('\n', end) + 1, card.size());
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::testing
