@@ -68,6 +68,8 @@ fail() {
     import -window root "$PWD/e2e-failure.png" && echo "--- screen saved to $PWD/e2e-failure.png"
   fi
   stop_program
+  echo "--- the program's folder:"
+  (cd "$program_folder" && find . -newer "$executable" -not -path "./Quorvane/Resources*")
   echo "--- program output:"
   cat "$work/program.log" 2>/dev/null
   exit 1
@@ -161,6 +163,19 @@ wait_for_exit() {
   ((status == 0)) || fail "program ended with status $status"
 }
 
+# xdotool types a character that the keyboard lacks by remapping a key for a
+# moment, and a slow program may read that key after the mapping went back:
+# the characters of the journey get keys of their own before it starts.
+map_keys() {
+  local keycodes keysym index=0
+  mapfile -t keycodes < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
+  ((${#keycodes[@]} >= $#)) || fail "not enough free keys for: $*"
+  for keysym in "$@"; do
+    xmodmap -e "keycode ${keycodes[index]} = $keysym $keysym" || fail "cannot map $keysym"
+    index=$((index + 1))
+  done
+}
+
 start_program() {
   # A home of its own: the file dialog keeps its history there.
   mkdir -p "$work/home" "$work/runtime"
@@ -224,22 +239,32 @@ type_into() {
   # shellcheck disable=SC2086 # the field is its four numbers
   click_control $1
   press_keys "$main" ctrl+a
+  sleep 0.3
   local line first=1
   while IFS= read -r -d $'\r' line || [[ -n $line ]]; do
     ((first)) || xdotool key Return
     first=0
-    [[ -z $line ]] || xdotool type --delay 20 -- "$line"
+    [[ -z $line ]] || xdotool type --delay 80 -- "$line"
   done < <(printf '%s\r' "$2")
 }
 
 # In the file dialog titled $1, types the name $2 and accepts it with Return.
+# The dialog's completer may show its list of names, which takes the first
+# Return: Return is pressed again while the dialog is still there.
 answer_file_dialog() {
-  local dialog
+  local dialog tries
   wait_for_window dialog "$1"
+  sleep 0.5
   press_keys "$dialog" ctrl+a
-  xdotool type --delay 20 -- "$2"
-  xdotool key Return
-  wait_for_window_gone "$dialog" "$1"
+  xdotool type --delay 80 -- "$2"
+  for tries in 1 2 3; do
+    xdotool key Return
+    for _ in {1..20}; do
+      window_gone "$dialog" && return 0
+      sleep 0.1
+    done
+  done
+  fail "file dialog \"$1\" still shown after Return was pressed three times"
 }
 
 # Clicks "Créer la fiche html", acknowledges its message and compares the card
@@ -262,7 +287,8 @@ write_card() {
 save_as() {
   click_control "${SAVE_BUTTON[@]}"
   answer_file_dialog "Sauvegarder les données de la fiche" "$1"
-  [[ -f $program_folder/$1.sav ]] || fail "no $1.sav in $program_folder"
+  # Written once the dialog has gone, with no message after it.
+  wait_until test -f "$program_folder/$1.sav" || fail "no $1.sav in $program_folder"
   (($(wc -l <"$program_folder/$1.sav") == 20)) || fail "$1.sav does not have 20 lines"
   pass "texts saved as $1.sav"
 }
@@ -331,6 +357,7 @@ readonly ZONE=$'fond\rsurface\r'"${NBSP}plantes"
 typed=("np=$FISH" "ns=Betta splendens" "temp=$TEMPERATURE" "zv=$ZONE")
 
 check_pictures_installed
+map_keys eacute agrave degree guillemotleft guillemotright nobreakspace
 start_program
 watch_splash
 type_into "${NP_FIELD[*]}" "$FISH"
