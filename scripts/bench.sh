@@ -9,6 +9,7 @@ build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUORVANE_BENCHMARKS=ON
 cmake --build "$build" -j "$(nproc)"
 "$build/tests/bench/card_bench"
+"$build/tests/bench/files_bench"
 "$build/tests/bench/field_bench"
 tests/bench/startup_bench.sh "$build" "${1:-10}"
 tests/bench/viewer_bench.sh "$build" "${1:-10}"

@@ -160,8 +160,13 @@ std::optional<std::string> TextInputStream::ReadLines(std::size_t count, FileErr
     if (!Fill(error, failed)) break;
   }
   if (failed) return std::nullopt;
-  std::string bytes = buffer_.substr(0, end);
-  buffer_.erase(0, end);
+  std::string bytes;
+  if (end == buffer_.size()) {
+    bytes = std::exchange(buffer_, {});
+  } else {
+    bytes = buffer_.substr(0, end);
+    buffer_.erase(0, end);
+  }
   return TextFromBytes(std::move(bytes));
 }
 

@@ -7,24 +7,13 @@
 #include "card/HtmlCard.h"
 #include "card/HtmlCardImport.h"
 #include "card/ParamFile.h"
-#include "tests/support/TestCards.h"
+#include "tests/bench/BenchTexts.h"
 
 namespace quorvane {
 namespace {
 
-// Twenty texts of the given size each, accented letters and multi-line breaks
-// included; a size of 0 stands for the texts the editor opens with.
-CardTexts Texts(std::size_t bytesPerField) {
-  if (bytesPerField == 0) return test::DefaultTexts();
-  const std::string pattern = "Poisson de fond, végétation\r";
-  std::string text;
-  text.reserve(bytesPerField + pattern.size());
-  while (text.size() < bytesPerField) text += pattern;
-  text.resize(bytesPerField);
-  CardTexts texts;
-  texts.fill(text);
-  return texts;
-}
+using bench::Processed;
+using bench::Texts;
 
 void BM_HtmlCard(benchmark::State& state) {
   const CardTexts texts = Texts(state.range(0));
@@ -34,7 +23,7 @@ void BM_HtmlCard(benchmark::State& state) {
     bytes = card.size();
     benchmark::DoNotOptimize(card.data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+  Processed(state, bytes);
 }
 
 // What "Import" does with the file's text: the signature, then the twenty texts.
@@ -46,7 +35,7 @@ void BM_ImportHtmlCard(benchmark::State& state) {
     if (!texts) state.SkipWithError("no card");
     benchmark::DoNotOptimize(texts->data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations() * card.size()));
+  Processed(state, card.size());
 }
 
 void BM_ParamFileContent(benchmark::State& state) {
@@ -57,7 +46,7 @@ void BM_ParamFileContent(benchmark::State& state) {
     bytes = content.size();
     benchmark::DoNotOptimize(content.data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+  Processed(state, bytes);
 }
 
 void BM_ParseParamFile(benchmark::State& state) {
@@ -66,13 +55,10 @@ void BM_ParseParamFile(benchmark::State& state) {
     const CardTexts texts = ParseParamFile(content);
     benchmark::DoNotOptimize(texts.data());
   }
-  state.SetBytesProcessed(int64_t(state.iterations() * content.size()));
+  Processed(state, content.size());
 }
 
-// 0 is the ordinary card; then 1 KB, 1 MB and 10 MB per field.
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(0)->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
-}
+using bench::Sizes;
 
 BENCHMARK(BM_HtmlCard)->Apply(Sizes);
 BENCHMARK(BM_ImportHtmlCard)->Apply(Sizes);
