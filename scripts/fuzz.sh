@@ -19,6 +19,11 @@ for corpus in tests/fuzz/corpus/*/; do
   work="$build/corpus/$target"
   mkdir -p "$work"
   cp -n "$corpus"* "$work/"
+  # The importer also starts from the golden cards, and one cut short.
+  if [[ $target == import_fuzz ]]; then
+    cp -n tests/fixtures/cards/*.html "$work/"
+    head -c 3000 tests/fixtures/cards/default-texts.html >"$work/cut.html"
+  fi
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target-" "$work" 2>&1 | tail -n 12
 done

@@ -7,20 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/FilesRead.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// Bytes that this process has read from files so far.
-long long BytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  for (std::string key; io >> key;) {
-    long long value = 0;
-    io >> value;
-    if (key == "rchar:") return value;
-  }
-  return -1;
-}
 
 class Files : public ::testing::Test {
  protected:
@@ -55,10 +46,10 @@ TEST_F(Files, ReadLinesReadsNoFurtherThanItsLastLine) {
   for (int line = 1; line <= 20; ++line) lines += "ligne " + std::to_string(line) + "\n";
   kv::Ref<kv::TextInputStream> stream = Open("enorme.sav", lines);
   fs::resize_file(folder / "enorme.sav", std::uintmax_t{1} << 30);
-  const long long before = BytesReadSoFar();
+  const long long before = quorvane::testing::BytesReadSoFar();
   ASSERT_GE(before, 0);
   EXPECT_EQ(stream->ReadLines(20), lines);
-  EXPECT_LT(BytesReadSoFar() - before, 1 << 20);
+  EXPECT_LT(quorvane::testing::BytesReadSoFar() - before, 1 << 20);
 }
 
 TEST_F(Files, TextThatIsNotUtf8IsReadAsWindows1252) {

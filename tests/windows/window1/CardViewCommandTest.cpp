@@ -12,9 +12,7 @@ namespace {
 
 constexpr const char* kNotCreated = "Impossible d'afficher une fiche que vous n'avez pas créé!!";
 constexpr const char* kNoName = "Désolé, mais je ne trouve aucune fiche à ce nom";
-constexpr const char* kWriteCard = "BevelButton3";
 constexpr const char* kViewCard = "BevelButton4";
-constexpr const char* kClear = "BevelButton9";
 
 class CardViewCommand;
 

@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kWriteCard = "BevelButton3";
-constexpr const char* kClear = "BevelButton9";
-
 std::vector<std::string> Lines(const std::string& card) {
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = card.find('\n', start)) != std::string::npos; start = end + 1)

@@ -49,6 +49,24 @@ void CommandFixture::ClickDifficulty(int index) const {
   QTest::mouseClick(kv::testing::ViewOf(Difficulty(index)), Qt::LeftButton);
 }
 
+const char* const kImportWarning =
+    "Le module d'importation essaie de récupérer les informations dans une fiche Quorvane déjà sauvée "
+    "en HTML. Il ne peut le faire que si la fiche a été créée avec une version de Quorvane 0.97 ou "
+    "postérieure. De plus, l'importation des champs n'est pas toujours parfaite et il sera le plus souvent "
+    "nécessaire d'éditer le résultat. Ceci n'est pas considéré comme un bug! J'espère toutefois que cette "
+    "fonctionalité vous sera utile.";
+
+const char* const kNotACard =
+    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données "
+    "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
+    "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
+
+std::string NotWholeCardMessage(const fs::path& file) {
+  return "Le contenu de la fiche « " + file.string() +
+         " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
+         "modifié.";
+}
+
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream content;

@@ -15,6 +15,14 @@ inline constexpr const char* kNoFileChosen = "Aucun fichier sélectionné!";
 inline constexpr const char* kReadDone = "Lecture des données terminées";
 inline constexpr const char* kSave = "BevelButton5";
 inline constexpr const char* kRead = "BevelButton6";
+inline constexpr const char* kImport = "BevelButton7";
+inline constexpr const char* kWriteCard = "BevelButton3";
+inline constexpr const char* kClear = "BevelButton9";
+
+// The messages of "Import".
+extern const char* const kImportWarning;
+extern const char* const kNotACard;
+std::string NotWholeCardMessage(const std::filesystem::path& file);
 
 using Strings = std::vector<std::string>;
 

@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kv/Strings.h"
+#include "tests/support/FilesRead.h"
 #include "tests/support/TestCards.h"
 #include "tests/windows/window1/CommandFixture.h"
 
@@ -18,28 +18,6 @@ namespace quorvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kNotACard =
-    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données "
-    "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
-    "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
-
-std::string NotWhole(const fs::path& file) {
-  return "Le contenu de la fiche « " + file.string() +
-         " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
-         "modifié.";
-}
-
-// Bytes that this process has read from files so far.
-long long BytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  for (std::string key; io >> key;) {
-    long long value = 0;
-    io >> value;
-    if (key == "rchar:") return value;
-  }
-  return -1;
-}
 
 std::string Repeated(const std::string& piece, std::size_t size) {
   std::string text;
@@ -73,7 +51,7 @@ class HostileFiles : public CommandFixture {
     return messages.empty() ? "" : messages.back();
   }
   std::string Lire(const fs::path& file) { return Run(kRead, file); }
-  std::string Import(const fs::path& file) { return Run("BevelButton7", file); }
+  std::string Import(const fs::path& file) { return Run(kImport, file); }
 };
 
 // A file for both commands: "Lire" takes only names with ".sav" in them.
@@ -146,7 +124,7 @@ TEST_F(HostileFiles, AHundredMegabyteFileIsReadNoFurtherThanNeeded) {
 // A card cut short after any of its lines: up to the signature it is no card,
 // then not whole, and whole once the last field's line is there.
 TEST_F(HostileFiles, ACardCutShortAfterEachOfItsLines) {
-  Click("BevelButton3");  // the card of the texts that the fields open with
+  Click(kWriteCard);  // the card of the texts that the fields open with
   const std::string card = ReadBytes(programFolder / "Titre de la fiche.html");
   const fs::path file = programFolder / "coupee.html";
   std::size_t end = 0;
@@ -157,7 +135,7 @@ TEST_F(HostileFiles, ACardCutShortAfterEachOfItsLines) {
     if (lines < 4) {
       EXPECT_EQ(message, kNotACard);
     } else if (lines < 28) {
-      EXPECT_EQ(message, NotWhole(file));
+      EXPECT_EQ(message, NotWholeCardMessage(file));
     } else {
       EXPECT_EQ(message, kReadDone);
     }

@@ -12,25 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = kv::testing::DialogRequest::Kind;
 
-constexpr const char* kWarning =
-    "Le module d'importation essaie de récupérer les informations dans une fiche Quorvane déjà sauvée "
-    "en HTML. Il ne peut le faire que si la fiche a été créée avec une version de Quorvane 0.97 ou "
-    "postérieure. De plus, l'importation des champs n'est pas toujours parfaite et il sera le plus souvent "
-    "nécessaire d'éditer le résultat. Ceci n'est pas considéré comme un bug! J'espère toutefois que cette "
-    "fonctionalité vous sera utile.";
-constexpr const char* kNotACard =
-    "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des données "
-    "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
-    "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
-constexpr const char* kImport = "BevelButton7";
-constexpr const char* kWriteCard = "BevelButton3";
-
-std::string NotWholeMessage(const fs::path& file) {
-  return "Le contenu de la fiche « " + file.string() +
-         " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
-         "modifié.";
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
     text.replace(at, from.size(), to);
@@ -60,7 +41,7 @@ class ImportCommand : public CommandFixture {
 TEST_F(ImportCommand, WarnsThenAsksForACardFromTheProgramsFolder) {
   dialogs.AnswerNextFileDialog(std::nullopt);
   Click(kImport);
-  EXPECT_EQ(dialogs.Messages(), (Strings{kWarning, kNoFileChosen}));
+  EXPECT_EQ(dialogs.Messages(), (Strings{kImportWarning, kNoFileChosen}));
   ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
   const kv::testing::DialogRequest dialog = dialogs.FileDialogs()[0];
   EXPECT_EQ(dialog.kind, Kind::Open);
@@ -91,7 +72,7 @@ TEST_F(ImportCommand, GivesBackTheTextsThatTheCardWriterWrote) {
     const std::string picture = Field("fliename").Text();
     Module1::thename = "Autre.html";
     Module1::iscreated = false;
-    EXPECT_EQ(ImportOver(card, test::NumberedTexts()), (Strings{kWarning, kReadDone}));
+    EXPECT_EQ(ImportOver(card, test::NumberedTexts()), (Strings{kImportWarning, kReadDone}));
     EXPECT_EQ(window->CardFieldTexts(), texts);
     EXPECT_EQ(Field("fliename").Text(), picture);
     for (int index = 0; index < 5; ++index) EXPECT_EQ(Difficulty(index).Value(), index == 3) << index;
@@ -113,7 +94,7 @@ TEST_F(ImportCommand, RefusesAFileThatIsNoCardOfTheProgramsAndChangesNoField) {
     SCOPED_TRACE(label);
     WriteBytes(programFolder / "autre.html", content);
     EXPECT_EQ(ImportOver(programFolder / "autre.html", test::NumberedTexts()),
-              (Strings{kWarning, kNotACard}));
+              (Strings{kImportWarning, kNotACard}));
     EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
   }
 }
@@ -130,7 +111,7 @@ TEST_F(ImportCommand, ACardThatIsNotWholeChangesNoField) {
     SCOPED_TRACE(label);
     const fs::path file = programFolder / "abimee.html";
     WriteBytes(file, content);
-    EXPECT_EQ(ImportOver(file, test::NumberedTexts()), (Strings{kWarning, NotWholeMessage(file)}));
+    EXPECT_EQ(ImportOver(file, test::NumberedTexts()), (Strings{kImportWarning, NotWholeCardMessage(file)}));
     EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
   }
 }
@@ -148,7 +129,7 @@ TEST_F(ImportCommand, AFileThatCannotBeReadIsReportedAndChangesNoField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
     EXPECT_EQ(ImportOver(c.file, test::NumberedTexts()),
-              (Strings{kWarning, CannotReadMessage(c.file, c.reason)}));
+              (Strings{kImportWarning, CannotReadMessage(c.file, c.reason)}));
     EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
   }
 }

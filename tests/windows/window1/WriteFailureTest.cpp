@@ -98,7 +98,7 @@ class FileCommandWriteFailures : public CommandFixture,
     if (command() == Command::Card) {
       kv::testing::SetProgramFolder(a.folder.string());
       Field("np").Text(a.stem);
-      Click("BevelButton3");
+      Click(kWriteCard);
     } else {
       dialogs.AnswerNextFileDialog((a.folder / a.stem).string());
       Click("BevelButton5");
