@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang-format clang-14 libclang-rt-14-dev
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-webengine-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
 )
 
 missing=()
