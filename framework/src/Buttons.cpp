@@ -8,33 +8,21 @@
 
 namespace kv {
 
-void BevelButton::CreateView() {
+void CaptionButton::CreateView() {
   auto* view = new QPushButton(&ContentFor(*this));
   QObject::connect(view, &QPushButton::clicked, [this] { Fire_("Action"); });
   Native_().view = view;
 }
 
-void BevelButton::ApplyOwnProperties() {
+void CaptionButton::ApplyOwnProperties() {
   ViewAs<QPushButton>(*this).setText(ToQt(StringProperty("Caption")));
 }
 
-std::string BevelButton::Caption() const { return FromQt(ViewAs<QPushButton>(*this).text()); }
+std::string CaptionButton::Caption() const { return FromQt(ViewAs<QPushButton>(*this).text()); }
 
-bool BevelButton::Fires(std::string_view event) const { return event == "Action"; }
+bool CaptionButton::Fires(std::string_view event) const { return event == "Action"; }
 
 bool BevelButton::AcceptsFocus() const { return BooleanProperty("AcceptFocus"); }
-
-void PushButton::CreateView() {
-  auto* view = new QPushButton(&ContentFor(*this));
-  QObject::connect(view, &QPushButton::clicked, [this] { Fire_("Action"); });
-  Native_().view = view;
-}
-
-void PushButton::ApplyOwnProperties() { ViewAs<QPushButton>(*this).setText(ToQt(StringProperty("Caption"))); }
-
-std::string PushButton::Caption() const { return FromQt(ViewAs<QPushButton>(*this).text()); }
-
-bool PushButton::Fires(std::string_view event) const { return event == "Action"; }
 
 void RadioButton::CreateView() {
   auto* view = new QRadioButton(&ContentFor(*this));

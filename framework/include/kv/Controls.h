@@ -17,8 +17,9 @@ class KV_EXPORT Rectangle : public RectControl {
   void ApplyOwnProperties() override;
 };
 
-// A button that fires "Action" when clicked.
-class KV_EXPORT BevelButton : public RectControl {
+// A button with a caption that fires "Action" when clicked: what the bevel
+// button and the push button share.
+class KV_EXPORT CaptionButton : public RectControl {
  public:
   std::string Caption() const;
 
@@ -26,19 +27,17 @@ class KV_EXPORT BevelButton : public RectControl {
   void CreateView() override;
   void ApplyOwnProperties() override;
   bool Fires(std::string_view event) const override;
+};
+
+// A bevel button takes the focus only with AcceptFocus.
+class KV_EXPORT BevelButton : public CaptionButton {
+ protected:
   bool AcceptsFocus() const override;
 };
 
-// A push button that fires "Action" when clicked; it takes the focus when it
-// is a tab stop.
-class KV_EXPORT PushButton : public RectControl {
- public:
-  std::string Caption() const;
-
+// A push button takes the focus when it is a tab stop.
+class KV_EXPORT PushButton : public CaptionButton {
  protected:
-  void CreateView() override;
-  void ApplyOwnProperties() override;
-  bool Fires(std::string_view event) const override;
   bool AcceptsFocus() const override { return true; }
 };
 
