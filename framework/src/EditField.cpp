@@ -1,8 +1,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include <limits>
-
 #include "LineBreaks.h"
 #include "MultiLineView.h"
 #include "Native.h"
@@ -22,9 +20,20 @@ void Colour(QWidget& view, Color text, Color back) {
 
 namespace {
 
-// 0 is no limit; Qt's own default would cut at 32,767 characters.
-int MaxLengthFor(std::int32_t limitText) {
-  return limitText > 0 ? limitText : std::numeric_limits<int>::max();
+// 0 is the framework's own limit, above Qt's default of 32,767 characters.
+int MaxLengthFor(std::int32_t limitText) { return limitText > 0 ? limitText : EditField::kSingleLineLimit; }
+
+// The length that a line edit counts for a UTF-8 text once its CR LF pairs
+// are one line break: one unit per character, two past U+FFFF.
+std::size_t LineEditLength(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) ++units;
+    if (byte >= 0xF0) ++units;
+    if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return units;
 }
 
 }  // namespace
@@ -86,6 +95,11 @@ std::string EditField::Text() const {
   QWidget* view = Native_().view;
   if (auto* area = dynamic_cast<MultiLineView*>(view)) return FromQt(area->Text());
   return FromQt(WithCarriageReturns(ViewAs<QLineEdit>(*this).text()));
+}
+
+bool EditField::CanHold(std::string_view text) const {
+  if (dynamic_cast<MultiLineView*>(Native_().view.data()) != nullptr) return true;
+  return LineEditLength(text) <= static_cast<std::size_t>(ViewAs<QLineEdit>(*this).maxLength());
 }
 
 void EditField::Text(std::string_view text) {

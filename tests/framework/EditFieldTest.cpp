@@ -86,23 +86,62 @@ class EditFields : public ::testing::Test {
 };
 
 // Every character comes back as it went in: non-breaking spaces, the signs of
-// French typography, and texts of any length.
+// French typography, and long texts; a single-line field up to its limit.
 TEST_F(EditFields, GiveBackTheirTextExactly) {
+  const std::string atTheLimit = std::string(kv::EditField::kSingleLineLimit - 3, 'n') + "\u00E9\U0001F41F";
   const std::vector<std::string> texts = {
       "24\u00A0°C, «\u00A0doux\u00A0»",
       "a\u202Fb\u2009c",
       std::string(40000, 'n'),
       kLongLine,
-      kLongLine + "\r" + kLongLine + "\r\r",
       "\r",
+      // The limit exactly: the emoji takes two units.
+      atTheLimit,
   };
   for (const char* name : {"line", "area"})
     for (const std::string& text : texts) {
       SCOPED_TRACE(std::string(name) + " " + text.substr(0, 20) + " (" + std::to_string(text.size()) +
                    " bytes)");
+      EXPECT_TRUE(Field(name).CanHold(text));
       Field(name).Text(text);
       EXPECT_TRUE(Same(Field(name).Text(), text));
     }
+  const std::string paragraphs = kLongLine + "\r" + kLongLine + "\r\r";
+  Field("area").Text(paragraphs);
+  EXPECT_TRUE(Same(Field("area").Text(), paragraphs));
+}
+
+// A single-line field holds at most its limit, which every line edit keeps:
+// past it a text is cut, typed or pasted, and CanHold tells so beforehand.
+TEST_F(EditFields, ASingleLineFieldHoldsNoMoreThanItsLimit) {
+  const int limit = kv::EditField::kSingleLineLimit;
+  struct Case {
+    const char* label;
+    std::string text;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {"at the limit", std::string(limit, 'a'), true},
+      {"one more", std::string(limit + 1, 'a'), false},
+      {"CR LF counts once", std::string(limit - 1, 'a') + "\r\n", true},
+      {"an emoji counts twice", std::string(limit - 1, 'a') + "\U0001F41F", false},
+      {"accents count once", std::string(limit - 1, 'a') + "\u00E9", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Field("line").CanHold(c.text), c.holds);
+    EXPECT_TRUE(Field("area").CanHold(c.text));
+  }
+  Field("line").Text(std::string(limit + 10, 'b'));
+  EXPECT_EQ(Field("line").Text(), std::string(limit, 'b'));
+
+  Field("line").Text(std::string(limit - 3, 'c'));
+  QWidget* view = kv::testing::ViewOf(Field("line"));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_End);
+  QGuiApplication::clipboard()->setText("12345");
+  QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Field("line").Text(), std::string(limit - 3, 'c') + "123");
 }
 
 TEST_F(EditFields, TypingANonBreakingSpaceKeepsIt) {

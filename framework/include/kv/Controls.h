@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,16 @@ class KV_EXPORT RadioButton : public RectControl {
 // carriage return (character 13), whatever reached the field.
 class KV_EXPORT EditField : public RectControl {
  public:
+  // The longest text of a single-line field without a LimitText of its own,
+  // in UTF-16 code units as Qt counts them: a line edit lays its whole text
+  // out on every paint, and past this the window would stop answering.
+  static constexpr std::int32_t kSingleLineLimit = 65536;
+
   std::string Text() const;
+  // A single-line field cuts a text that it cannot hold, as it cuts a paste.
   void Text(std::string_view text);
+  // Whether the field holds the text whole; a multi-line field holds any.
+  bool CanHold(std::string_view text) const;
 
  protected:
   void CreateView() override;
