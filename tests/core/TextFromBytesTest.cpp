@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,71 @@ TEST(TextFromBytes, EveryByteBecomesOneCharacterAndNoneIsReplaced) {
   const std::string text = kv::TextFromBytes(all);
   EXPECT_EQ(kv::Len(text), 256);
   EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character";
+}
+
+// The well-formed byte sequences as Unicode lists them, one row per range of
+// lead bytes: the range of the second byte, and how many continuations follow.
+bool IsWellFormed(const std::string& bytes) {
+  struct Row {
+    unsigned char leadFirst, leadLast, secondFirst, secondLast;
+    int length;
+  };
+  constexpr std::array<Row, 8> kRows = {{{0xC2, 0xDF, 0x80, 0xBF, 2},
+                                         {0xE0, 0xE0, 0xA0, 0xBF, 3},
+                                         {0xE1, 0xEC, 0x80, 0xBF, 3},
+                                         {0xED, 0xED, 0x80, 0x9F, 3},
+                                         {0xEE, 0xEF, 0x80, 0xBF, 3},
+                                         {0xF0, 0xF0, 0x90, 0xBF, 4},
+                                         {0xF1, 0xF3, 0x80, 0xBF, 4},
+                                         {0xF4, 0xF4, 0x80, 0x8F, 4}}};
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const Row* row = nullptr;
+    for (const Row& r : kRows)
+      if (lead >= r.leadFirst && lead <= r.leadLast) row = &r;
+    if (row == nullptr || bytes.size() - i < std::size_t(row->length)) return false;
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    if (second < row->secondFirst || second > row->secondLast) return false;
+    for (int k = 2; k < row->length; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    i += row->length;
+  }
+  return true;
+}
+
+// IsUtf8 looks at sixteen bytes at a time: every sequence must be judged alike
+// wherever it falls, across the edge of a block and at the very end.
+TEST(IsUtf8, AgreesWithTheTableOfWellFormedSequencesAtEveryPlace) {
+  std::vector<std::string> pieces;
+  for (int a = 0; a < 256; ++a)
+    for (int b = 0; b < 256; ++b) pieces.push_back({char(a), char(b)});
+  const std::string notable = "\x00\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC2\xDF\xE0\xED\xEF\xF0\xF4\xF5\xFF";
+  for (int lead = 0xE0; lead < 0x100; ++lead)
+    for (char second : std::string(notable.data(), notable.size() + 1))
+      for (int third = 0; third < 256; ++third) pieces.push_back({char(lead), second, char(third)});
+  std::size_t mismatches = 0;
+  for (int place : {0, 1, 13, 14, 15, 16, 30, 31}) {
+    const std::string before(place, 'a');
+    for (const std::string& piece : pieces)
+      for (const std::string& text : {before + piece, before + piece + "\x80", before + piece + "z"})
+        if (kv::IsUtf8(text) != IsWellFormed(text) && ++mismatches < 5)
+          ADD_FAILURE() << "place " << place << ", bytes " << ::testing::PrintToString(text);
+  }
+  EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(IsUtf8, AgreesWithTheTableOfWellFormedSequencesOnRandomTexts) {
+  std::mt19937 random(7);
+  const std::string notable = "a\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE1\xED\xEE\xF0\xF1\xF4\xF5\xFF";
+  for (int run = 0; run < 200000; ++run) {
+    std::string text(random() % 48, ' ');
+    for (char& c : text) c = notable[random() % notable.size()];
+    ASSERT_EQ(kv::IsUtf8(text), IsWellFormed(text)) << ::testing::PrintToString(text);
+  }
 }
 
 }  // namespace
