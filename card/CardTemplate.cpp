@@ -55,12 +55,19 @@ constexpr std::string_view kDifficultyTail =
 
 }  // namespace
 
-std::string RowTail(std::size_t field) {
-  if (field == kLabelledTails.size()) return std::string(kDifficultyTail);
-  const LabelledTail& tail = kLabelledTails.at(field);
-  std::string text(tail.closing);
-  text.append(kLabelOpening).append(tail.label).append(tail.valueOpening).append(tail.valueStart);
-  return text;
+std::string_view RowTail(std::size_t field) {
+  // Put together once: the writer and the importer take them for every card.
+  static const std::array<std::string, kCardTextCount - 1> kTails = [] {
+    std::array<std::string, kCardTextCount - 1> tails;
+    for (std::size_t i = 0; i < tails.size(); ++i) {
+      const LabelledTail& tail = kLabelledTails[i];
+      tails[i].append(tail.closing).append(kLabelOpening).append(tail.label);
+      tails[i].append(tail.valueOpening).append(tail.valueStart);
+    }
+    return tails;
+  }();
+  if (field == kTails.size()) return kDifficultyTail;
+  return kTails.at(field);
 }
 
 }  // namespace quorvane::card_template

@@ -32,7 +32,7 @@ inline constexpr std::string_view kImageRowClosing =
 // What follows the text of a field (0 to 19) on its line: the closing piece of
 // its row, then the label of the next field and the opening of that field's
 // value; the last field's tail opens the difficulty instead. No two are alike.
-std::string RowTail(std::size_t field);
+std::string_view RowTail(std::size_t field);
 
 // Each input of the difficulty row: the opening, its digit, the closing quote,
 // its ending, then "&nbsp;", the digit and "&nbsp;" again.

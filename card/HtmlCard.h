@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "card/CardTexts.h"
 
@@ -29,12 +31,17 @@ std::string PictureReference(const std::string& fliename);
 // that no file system takes (a path separator or a NUL byte).
 bool IsAcceptableCardName(const std::string& cardName);
 
-// The 29 lines without their terminators. firstSelectedIndex is the index
-// (0 to 4) of the first selected difficulty button; any other value stands for
-// no selection and gives the default row.
+// The whole file as pieces to write one after the other: views into the
+// template, texts and pictureReference, which must outlive them.
+// firstSelectedIndex is the index (0 to 4) of the first selected difficulty
+// button; any other value stands for no selection and gives the default row.
+std::vector<std::string_view> HtmlCardPieces(const CardTexts& texts, const std::string& pictureReference,
+                                             int firstSelectedIndex);
+
+// The 29 lines without their terminators.
 CardLines HtmlCardLines(const CardTexts& texts, const std::string& pictureReference, int firstSelectedIndex);
 
-// The whole file: every line of HtmlCardLines followed by a line feed.
+// The whole file: the pieces put together, every line followed by a line feed.
 std::string HtmlCard(const CardTexts& texts, const std::string& pictureReference, int firstSelectedIndex);
 
 }  // namespace quorvane

@@ -11,7 +11,7 @@ namespace tpl = card_template;
 
 bool HasCardSignature(std::string_view text) { return kv::Right(kv::Left(text, 125), 8) == "Quorvane"; }
 
-std::optional<CardTexts> ReadHtmlCardTexts(std::string_view card) {
+std::optional<CardTextViews> ReadHtmlCardTexts(std::string_view card) {
   const std::string_view opening = tpl::kHead.front();
   if (!card.starts_with(opening) || card.size() == opening.size()) return std::nullopt;
   const char lineEnd = card[opening.size()];
@@ -25,9 +25,9 @@ std::optional<CardTexts> ReadHtmlCardTexts(std::string_view card) {
   if (start == std::string_view::npos || (start = card.find(labelLineEnd, start)) == std::string_view::npos)
     return std::nullopt;
   start += labelLineEnd.size();
-  CardTexts texts;
+  CardTextViews texts;
   for (std::size_t field = 0; field < texts.size(); ++field) {
-    const std::string tail = tpl::RowTail(field) + lineEnd;
+    const std::string tail = std::string(tpl::RowTail(field)) + lineEnd;
     const std::size_t end = card.find(tail, start);
     if (end == std::string_view::npos) return std::nullopt;
     texts[field] = card.substr(start, end - start);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "card/FileSize.h"
 #include "kv/Strings.h"
 
 namespace quorvane {
@@ -17,23 +18,33 @@ std::string ParamFileName(const std::string& chosenName) {
 
 bool IsParamFileName(const std::string& name) { return kv::InStrB(name, kExtension) != 0; }
 
-std::string ParamFileContent(const CardTexts& texts) {
-  std::size_t size = 0;
-  for (const std::string& text : texts) size += text.size() + 1;
-  std::string content;
-  content.reserve(size);
-  for (const std::string& text : texts) {
-    const std::size_t start = content.size();
-    content.append(text);
-    std::replace(content.begin() + start, content.end(), '\n', '\r');
-    content.append(1, '\n');
+std::vector<std::string_view> ParamFilePieces(const CardTexts& texts) {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(2 * texts.size());
+  for (std::string_view text : texts) {
+    // A line feed inside a text would end its line early: it is written as
+    // the carriage return that stands for a line break in the fields.
+    for (std::size_t feed; (feed = text.find('\n')) != std::string_view::npos; text.remove_prefix(feed + 1)) {
+      pieces.push_back(text.substr(0, feed));
+      pieces.push_back("\r");
+    }
+    pieces.push_back(text);
+    pieces.push_back("\n");
   }
+  return pieces;
+}
+
+std::string ParamFileContent(const CardTexts& texts) {
+  const std::vector<std::string_view> pieces = ParamFilePieces(texts);
+  std::string content;
+  content.reserve(SizeOf(pieces));
+  for (std::string_view piece : pieces) content += piece;
   return content;
 }
 
-CardTexts ParseParamFile(std::string_view content) {
-  CardTexts texts;
-  for (std::string& text : texts) {
+CardTextViews ParseParamFile(std::string_view content) {
+  CardTextViews texts;
+  for (std::string_view& text : texts) {
     const std::size_t end = std::min(content.find('\n'), content.size());
     text = content.substr(0, end);
     content.remove_prefix(std::min(end + 1, content.size()));

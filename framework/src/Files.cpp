@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -21,24 +22,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileError SystemError(int number) { return {FileError::Kind::System, number, std::strerror(number)}; }
+FileError SystemError(int number) { return {FileError::Kind::System, number}; }
 
-FileError NotARegularFile() { return {FileError::Kind::NotARegularFile, 0, "not a regular file"}; }
+FileError Refusal(FileError::Kind kind) { return {kind, 0}; }
 
 // Taken right after the call that failed, while errno still tells why.
-FileError FailureOf(const QFileDevice& file) {
-  const int number = errno;
-  if (number != 0) return SystemError(number);
-  return {FileError::Kind::System, 0, FromQt(file.errorString())};
-}
+FileError FailureNow() { return SystemError(errno); }
 
 // The reasons that QSaveFile finds by itself and words without an errno.
-std::optional<FileError> RefusalBeforeWriting(const fs::path& path) {
+std::optional<FileError> RefusalBeforeWriting(const fs::path& path, Links links) {
   struct stat info;
+  if (links == Links::Refuse && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    return Refusal(FileError::Kind::Link);
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return SystemError(errno);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return FailureNow();
   return std::nullopt;
+}
+
+// Reads grow by blocks of this size, each taken while it is in the cache.
+constexpr std::size_t kBlock = 256 * 1024;
+// Past a limit only whole pages are read: some files of /proc refuse reads of
+// other sizes.
+constexpr std::size_t kPage = 4096;
+
+// The size of the next read when size bytes are read and limit allowed.
+std::size_t NextRead(std::size_t size, std::size_t limit) {
+  const std::size_t wanted = limit + 1 - std::min(size, limit);
+  return std::min(kBlock, (wanted + kPage - 1) / kPage * kPage);
 }
 
 }  // namespace
@@ -60,22 +71,32 @@ bool FolderItem::Exists() const {
 }
 
 std::optional<FileError> FolderItem::SaveText(std::string_view content) const {
-  if (auto refusal = RefusalBeforeWriting(path_)) return refusal;
+  return SaveText(std::span(&content, 1));
+}
+
+std::optional<FileError> FolderItem::SaveText(std::span<const std::string_view> pieces, Links links) const {
+  if (auto refusal = RefusalBeforeWriting(path_, links)) return refusal;
   QSaveFile file(ToQt(path_.string()));
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return FailureOf(file);
+  if (!file.open(QIODevice::WriteOnly)) return FailureNow();
   const std::optional<testing::FileFault> fault = FileFaultFromTestSeam();
   const auto faultAt = [&](testing::FileFault::Step step) { return fault && fault->step == step; };
-  std::size_t length = content.size();
-  if (faultAt(testing::FileFault::Step::Write)) length = std::min(length, fault->afterBytes);
+  std::size_t budget = faultAt(testing::FileFault::Step::Write) ? fault->afterBytes : SIZE_MAX;
   errno = 0;
+  // Each piece as it is: the file is never built whole in memory first.
+  bool written = true;
+  for (std::string_view piece : pieces) {
+    const std::size_t length = std::min(piece.size(), budget);
+    budget -= length;
+    written = file.write(piece.data(), static_cast<qint64>(length)) == static_cast<qint64>(length);
+    if (!written) break;
+  }
   // Flushed here: commit() renames even when its own final flush fails (a full
   // disk), which would replace the file with a truncated one.
-  bool written =
-      file.write(content.data(), static_cast<qint64>(length)) == static_cast<qint64>(length) && file.flush();
+  written = written && file.flush();
   std::optional<FileError> failure;
   if (!written)
-    failure = FailureOf(file);
+    failure = FailureNow();
   else if (faultAt(testing::FileFault::Step::Write) || faultAt(testing::FileFault::Step::Flush) ||
            faultAt(testing::FileFault::Step::Rename))
     failure = SystemError(fault->number);
@@ -85,27 +106,27 @@ std::optional<FileError> FolderItem::SaveText(std::string_view content) const {
     return failure;
   }
   errno = 0;
-  if (!file.commit()) return FailureOf(file);
+  if (!file.commit()) return FailureNow();
   return std::nullopt;
 }
 
 Ref<TextInputStream> FolderItem::OpenAsTextFile(FileError* error) const {
   const auto fail = [error](FileError reason) {
-    if (error != nullptr) *error = std::move(reason);
+    if (error != nullptr) *error = reason;
     return Ref<TextInputStream>();
   };
   // Looked at before opening: opening a FIFO would wait for a writer, and a
   // device can be read without end.
   struct stat info;
-  if (::stat(path_.c_str(), &info) != 0) return fail(SystemError(errno));
+  if (::stat(path_.c_str(), &info) != 0) return fail(FailureNow());
   if (S_ISDIR(info.st_mode)) return fail(SystemError(EISDIR));
-  if (!S_ISREG(info.st_mode)) return fail(NotARegularFile());
+  if (!S_ISREG(info.st_mode)) return fail(Refusal(FileError::Kind::NotARegularFile));
   const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return fail(SystemError(errno));
+  if (descriptor < 0) return fail(FailureNow());
   // It may have been replaced since it was looked at.
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(descriptor);
-    return fail(NotARegularFile());
+    return fail(Refusal(FileError::Kind::NotARegularFile));
   }
   return New<TextInputStream>(descriptor);
 }
@@ -119,55 +140,90 @@ void TextInputStream::Close() {
   descriptor_ = -1;
 }
 
-bool TextInputStream::Fill(FileError* error, bool& failed) {
-  if (descriptor_ < 0) return false;
-  char block[64 * 1024];
+std::optional<std::size_t> TextInputStream::ReadMore(std::size_t count, FileError* error) {
+  if (descriptor_ < 0) return 0;
+  const std::size_t size = buffer_.size();
+  buffer_.resize(size + count);
   for (;;) {
-    const ssize_t count = ::read(descriptor_, block, sizeof block);
-    if (count > 0) {
-      buffer_.append(block, static_cast<std::size_t>(count));
-      return true;
+    const ssize_t got = ::read(descriptor_, buffer_.data() + size, count);
+    if (got >= 0) {
+      buffer_.resize(size + static_cast<std::size_t>(got));
+      return static_cast<std::size_t>(got);
     }
-    if (count == 0) return false;
     if (errno == EINTR) continue;
-    failed = true;
-    if (error != nullptr) *error = SystemError(errno);
-    return false;
+    if (error != nullptr) *error = FailureNow();
+    buffer_.resize(size);
+    return std::nullopt;
   }
 }
 
-std::optional<std::string> TextInputStream::ReadAll(FileError* error) {
+std::string TextInputStream::TakeText(std::size_t count) {
+  std::string bytes;
+  if (count == buffer_.size()) {
+    bytes = std::exchange(buffer_, {});
+  } else {
+    bytes = buffer_.substr(0, count);
+    buffer_.erase(0, count);
+  }
+  return TextFromBytes(std::move(bytes));
+}
+
+namespace {
+
+std::nullopt_t TooLarge(FileError* error) {
+  if (error != nullptr) *error = Refusal(FileError::Kind::TooLarge);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uintmax_t> TextInputStream::Unread() const {
   struct stat info;
-  if (descriptor_ >= 0 && ::fstat(descriptor_, &info) == 0)
-    buffer_.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
-  bool failed = false;
-  while (Fill(error, failed)) {
-  }
-  if (failed) return std::nullopt;
-  return TextFromBytes(std::exchange(buffer_, {}));
+  if (descriptor_ < 0 || ::fstat(descriptor_, &info) != 0 || info.st_size <= 0) return std::nullopt;
+  const off_t at = ::lseek(descriptor_, 0, SEEK_CUR);
+  return static_cast<std::uintmax_t>(std::max<off_t>(info.st_size - std::max<off_t>(at, 0), 0));
 }
 
-std::optional<std::string> TextInputStream::ReadLines(std::size_t count, FileError* error) {
-  std::size_t end = 0, lines = 0;
-  bool failed = false;
+void TextInputStream::ReserveUpTo(std::size_t limit) {
+  const std::uintmax_t expected = buffer_.size() + Unread().value_or(0);
+  // One more byte than the file says tells whether it grew.
+  buffer_.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(expected, limit)) + 1);
+}
+
+std::optional<std::string> TextInputStream::ReadAll(std::size_t limit, FileError* error) {
+  // A file that says it is too large is not read at all (a sparse file may
+  // say 8 GB); one that says nothing (/proc) is read up to the limit.
+  if (buffer_.size() + Unread().value_or(0) > limit) return TooLarge(error);
+  ReserveUpTo(limit);
   for (;;) {
-    for (std::size_t feed; lines < count && (feed = buffer_.find('\n', end)) != std::string::npos;) {
-      end = feed + 1;
+    if (buffer_.size() > limit) return TooLarge(error);
+    const std::optional<std::size_t> got = ReadMore(NextRead(buffer_.size(), limit), error);
+    if (!got) return std::nullopt;
+    if (*got == 0) break;
+  }
+  return TakeText(buffer_.size());
+}
+
+std::optional<std::string> TextInputStream::ReadLines(std::size_t count, std::size_t limit,
+                                                      FileError* error) {
+  ReserveUpTo(limit);
+  std::size_t end = 0, lines = 0;
+  for (;;) {
+    for (const char* feed;
+         lines < count &&
+         (feed = static_cast<const char*>(std::memchr(buffer_.data() + end, '\n', buffer_.size() - end)));) {
+      end = static_cast<std::size_t>(feed - buffer_.data()) + 1;
       ++lines;
     }
     if (lines == count) break;
     end = buffer_.size();
-    if (!Fill(error, failed)) break;
+    if (end > limit) return TooLarge(error);
+    const std::optional<std::size_t> got = ReadMore(NextRead(end, limit), error);
+    if (!got) return std::nullopt;
+    if (*got == 0) break;
   }
-  if (failed) return std::nullopt;
-  std::string bytes;
-  if (end == buffer_.size()) {
-    bytes = std::exchange(buffer_, {});
-  } else {
-    bytes = buffer_.substr(0, end);
-    buffer_.erase(0, end);
-  }
-  return TextFromBytes(std::move(bytes));
+  if (end > limit) return TooLarge(error);
+  return TakeText(end);
 }
 
 Ref<FolderItem> ExecutableFile_() {
@@ -194,6 +250,9 @@ Ref<FolderItem> GetFolderItem(std::string_view path) {
     programFolder = ExecutableFile_()->Parent()->Path().parent_path().parent_path();
   }
   if (path.empty()) return New<FolderItem>(programFolder);
+  // The name must lead into that folder.
+  const fs::path name = fs::path(path).lexically_normal();
+  if (name.has_root_path() || (!name.empty() && *name.begin() == "..")) return nullptr;
   return New<FolderItem>(programFolder / path);
 }
 

@@ -160,7 +160,7 @@ TEST(Startup, AnErrorDuringStartUpIsReportedThenTheProgramEndsAsAfterAQuitWithSt
   kv::testing::SetDialogResponder(nullptr);
 
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(messages, (std::vector<std::string>{"Erreur non traitée : un objet attendu est absent "
+  EXPECT_EQ(messages, (std::vector<std::string>{"Erreur non traitée\u00A0: un objet attendu est absent "
                                                 "(NilObjectException). Le programme va se terminer."}));
   EXPECT_TRUE(typesHeldAtTheReport);
   EXPECT_TRUE(kv::RegisteredFileTypes().empty());

@@ -26,17 +26,19 @@ TEST(Words, ReportsEveryErrorInFrench) {
       {"nil object", std::make_exception_ptr(kv::NilObjectException()),
        "un objet attendu est absent (NilObjectException)"},
       {"memory", std::make_exception_ptr(std::bad_alloc()), "la mémoire est insuffisante"},
-      {"other std::exception", std::make_exception_ptr(std::out_of_range("at")), "erreur interne (at)"},
+      {"other std::exception, named by its type and not by its English text",
+       std::make_exception_ptr(std::out_of_range("vector::_M_range_check")),
+       "erreur interne (std::out_of_range)"},
       {"no std::exception", std::make_exception_ptr(42), "erreur inconnue"},
   };
   const kv::ProgramWords words = quorvane::Words();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(words.commandFailed(c.error),
-              "Une erreur inattendue a interrompu la commande : " + c.description +
+              "Une erreur inattendue a interrompu la commande\u00A0: " + c.description +
                   ". Vos données sont toujours dans la fenêtre.");
     EXPECT_EQ(words.unhandled(c.error),
-              "Erreur non traitée : " + c.description + ". Le programme va se terminer.");
+              "Erreur non traitée\u00A0: " + c.description + ". Le programme va se terminer.");
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using test::DefaultTexts;
 using test::NumberedTexts;
+using test::Owned;
 
 // A card with every line ended by the given character instead of a line feed.
 std::string CardEndedBy(const CardTexts& texts, const std::string& lineEnd) {
@@ -60,7 +61,8 @@ TEST(ReadHtmlCardTexts, GivesBackEveryTextThatTheWriterPutIn) {
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.label);
-    const std::optional<CardTexts> read = ReadHtmlCardTexts(HtmlCard(c.texts, c.picture, c.difficulty));
+    const std::optional<CardTexts> read =
+        Owned(ReadHtmlCardTexts(HtmlCard(c.texts, c.picture, c.difficulty)));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, c.texts);
   }
@@ -72,7 +74,7 @@ TEST(ReadHtmlCardTexts, TakesTheLineEndFromTheCardItself) {
     SCOPED_TRACE(lineEnd[0] == '\n' ? "line feed" : "carriage return");
     const std::string card = CardEndedBy(texts, lineEnd);
     EXPECT_TRUE(HasCardSignature(card));
-    EXPECT_EQ(ReadHtmlCardTexts(card), texts);
+    EXPECT_EQ(Owned(ReadHtmlCardTexts(card)), texts);
   }
 }
 
@@ -99,7 +101,7 @@ TEST(ReadHtmlCardTexts, GivesNothingWhenTheTwentyTextsCannotAllBeFound) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    EXPECT_EQ(ReadHtmlCardTexts(text), std::nullopt);
+    EXPECT_EQ(Owned(ReadHtmlCardTexts(text)), std::nullopt);
   }
 }
 

@@ -16,6 +16,7 @@ using namespace std::string_literals;
 
 using test::DefaultTexts;
 using test::NumberedTexts;
+using test::Owned;
 
 TEST(ParamFileName, CutsAfterTheFirstDotSavOrAddsIt) {
   struct Case {
@@ -73,7 +74,7 @@ TEST(ParamFile, RoundTripRestoresEveryText) {
     SCOPED_TRACE(name);
     const std::string content = ParamFileContent(texts);
     EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 20);
-    EXPECT_EQ(ParseParamFile(content), texts);
+    EXPECT_EQ(Owned(ParseParamFile(content)), texts);
   }
 }
 
@@ -87,7 +88,7 @@ TEST(ParamFile, LineFeedInsideATextCannotShiftTheLaterFields) {
 
   CardTexts expected = texts;
   expected[12] = "fond\rsurface";
-  EXPECT_EQ(ParseParamFile(content), expected);
+  EXPECT_EQ(Owned(ParseParamFile(content)), expected);
 }
 
 // The given texts first, then empty ones.
@@ -120,7 +121,7 @@ TEST(ParseParamFile, ReadsExactlyTwentyLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ParseParamFile(c.content), c.expected);
+    EXPECT_EQ(Owned(ParseParamFile(c.content)), c.expected);
   }
 }
 

@@ -9,11 +9,12 @@
 #include "card/HtmlCard.h"
 #include "card/HtmlCardImport.h"
 #include "kv/Strings.h"
+#include "tests/support/TestCards.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = kv::TextFromBytes(std::string(reinterpret_cast<const char*>(data), size));
   if (!quorvane::HasCardSignature(text)) return 0;
-  const std::optional<quorvane::CardTexts> texts = quorvane::ReadHtmlCardTexts(text);
+  const std::optional<quorvane::CardTexts> texts = quorvane::test::Owned(quorvane::ReadHtmlCardTexts(text));
   if (!texts) return 0;
   for (const std::string& field : *texts)
     if (!kv::IsUtf8(field)) std::abort();

@@ -7,13 +7,15 @@
 
 #include "card/ParamFile.h"
 #include "kv/Strings.h"
+#include "tests/support/TestCards.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = kv::TextFromBytes(std::string(reinterpret_cast<const char*>(data), size));
   if (!kv::IsUtf8(text)) std::abort();
-  const quorvane::CardTexts texts = quorvane::ParseParamFile(text);
+  const quorvane::CardTexts texts = quorvane::test::Owned(quorvane::ParseParamFile(text));
   for (const std::string& field : texts)
     if (field.find('\n') != std::string::npos) std::abort();
-  if (quorvane::ParseParamFile(quorvane::ParamFileContent(texts)) != texts) std::abort();
+  if (quorvane::test::Owned(quorvane::ParseParamFile(quorvane::ParamFileContent(texts))) != texts)
+    std::abort();
   return 0;
 }

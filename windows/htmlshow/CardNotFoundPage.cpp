@@ -33,8 +33,9 @@ std::string Escaped(const std::string& text) {
 std::string CardNotFoundPage(const std::string& fileName) {
   return "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Fiche "
          "introuvable</title></head>"
-         "<body><h1>Fiche introuvable</h1><p>Le fichier « " +
-         Escaped(fileName) + " » est introuvable dans le dossier du programme Quorvane.</p></body></html>";
+         "<body><h1>Fiche introuvable</h1><p>Le fichier «\u00A0" +
+         Escaped(fileName) +
+         "\u00A0» est introuvable dans le dossier du programme Quorvane.</p></body></html>";
 }
 
 }  // namespace quorvane

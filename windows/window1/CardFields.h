@@ -12,4 +12,26 @@ inline constexpr std::array<const char*, kCardTextCount> CardFields = {
     "np", "ns",  "nf", "nd",        "dscp",       "fam",  "syn", "tp",   "orig",  "temp",
     "ph", "dur", "zv", "taillaqua", "nourriture", "desc", "vie", "comp", "repro", "dip"};
 
+// The same fields as the window's labels name them.
+inline constexpr std::array<const char*, kCardTextCount> CardFieldLabels = {"Nom du poisson",
+                                                                            "Nom scientifique",
+                                                                            "Nom commun français",
+                                                                            "Nom commun allemand",
+                                                                            "Descripteur",
+                                                                            "Famille",
+                                                                            "Synonyme(s)",
+                                                                            "Taille",
+                                                                            "Origine",
+                                                                            "Température",
+                                                                            "pH",
+                                                                            "Dureté",
+                                                                            "Zone de vie",
+                                                                            "Taille min. de l'aquarium",
+                                                                            "Nourriture",
+                                                                            "Description",
+                                                                            "Espérance de vie",
+                                                                            "Comportement",
+                                                                            "Reproduction",
+                                                                            "Dimorphisme"};
+
 }  // namespace quorvane

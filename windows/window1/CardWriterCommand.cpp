@@ -1,3 +1,4 @@
+#include "card/FileSize.h"
 #include "card/HtmlCard.h"
 #include "kv/Dialogs.h"
 #include "kv/Files.h"
@@ -24,14 +25,22 @@ void Window1::BevelButton3_Action(kv::Control&) {
   // The fish name becomes a file name in the program's folder, and may come
   // from someone else's parameters file: it must not lead anywhere else.
   if (!IsAcceptableCardName(Module1::thename)) {
-    kv::MsgBox("Impossible de créer la fiche « " + Module1::thename +
-               " » : le nom du poisson ne doit contenir ni barre oblique (/) ni caractère nul.");
+    kv::MsgBox(UnacceptableCardName(Module1::thename));
     return;
   }
-  std::string card = HtmlCard(CardFieldTexts(), picture->Text(), FirstSelectedDifficulty(*this));
+  const CardTexts texts = CardFieldTexts();
+  const std::string pictureReference = picture->Text();
+  const std::vector<std::string_view> card =
+      HtmlCardPieces(texts, pictureReference, FirstSelectedDifficulty(*this));
   kv::Ref<kv::FolderItem> file = kv::GetFolderItem(Module1::thename);
+  // Only what "Import" reads back is written.
+  if (SizeOf(card) > kLargestFile) {
+    kv::MsgBox(TooLargeToWrite(*file));
+    return;
+  }
   // Written whole or not at all: a failure leaves an earlier card as it was.
-  if (auto failure = file->SaveText(card)) {
+  // The card stays in the program's folder: a link at its name is not followed.
+  if (auto failure = file->SaveText(card, kv::Links::Refuse)) {
     kv::MsgBox(CannotWrite(*file, *failure));
     return;
   }

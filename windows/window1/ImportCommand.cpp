@@ -1,3 +1,4 @@
+#include "card/FileSize.h"
 #include "card/HtmlCardImport.h"
 #include "kv/Dialogs.h"
 #include "kv/Files.h"
@@ -19,7 +20,7 @@ void Window1::BevelButton7_Action(kv::Control&) {
   if (chosen.IsNil()) return;
   kv::FileError error;
   kv::Ref<kv::TextInputStream> input = chosen->OpenAsTextFile(&error);
-  std::optional<std::string> text = input ? input->ReadAll(&error) : std::nullopt;
+  std::optional<std::string> text = input ? input->ReadAll(kLargestFile, &error) : std::nullopt;
   if (input) input->Close();
   if (!text) {
     kv::MsgBox(CannotRead(*chosen, error));
@@ -35,11 +36,13 @@ void Window1::BevelButton7_Action(kv::Control&) {
   }
   // All twenty texts are found before any field changes: a card that is not
   // whole never leaves fragments in the user's fields.
-  std::optional<CardTexts> texts = ReadHtmlCardTexts(*text);
+  std::optional<CardTextViews> texts = ReadHtmlCardTexts(*text);
   if (!texts) {
-    kv::MsgBox("Le contenu de la fiche « " + chosen->Path().string() +
-               " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. "
-               "Aucun champ n'a été modifié.");
+    kv::MsgBox(NotWholeCard(*chosen));
+    return;
+  }
+  if (std::optional<std::size_t> tooLong = FirstTextTooLong(*texts)) {
+    kv::MsgBox(TextTooLong(*chosen, *tooLong));
     return;
   }
   SetCardFieldTexts(*texts);

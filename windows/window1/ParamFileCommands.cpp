@@ -1,3 +1,4 @@
+#include "card/FileSize.h"
 #include "card/ParamFile.h"
 #include "kv/Dialogs.h"
 #include "kv/Files.h"
@@ -11,9 +12,15 @@ void Window1::BevelButton5_Action(kv::Control&) {
   kv::Ref<kv::FolderItem> chosen = ChooseFileToSave("Sauvegarder les données de la fiche", "quorvane");
   if (chosen.IsNil()) return;
   kv::Ref<kv::FolderItem> target = chosen->Parent()->Child(ParamFileName(chosen->Name()));
+  const CardTexts texts = CardFieldTexts();
+  const std::vector<std::string_view> pieces = ParamFilePieces(texts);
+  // Only what "Lire" reads back is written.
+  if (SizeOf(pieces) > kLargestFile) {
+    kv::MsgBox(TooLargeToWrite(*target));
+    return;
+  }
   // Replaced whole or not at all: a failure leaves an earlier file as it was.
-  if (auto failure = target->SaveText(ParamFileContent(CardFieldTexts())))
-    kv::MsgBox(CannotWrite(*target, *failure));
+  if (auto failure = target->SaveText(pieces)) kv::MsgBox(CannotWrite(*target, *failure));
 }
 
 void Window1::BevelButton6_Action(kv::Control&) {
@@ -33,13 +40,18 @@ void Window1::BevelButton6_Action(kv::Control&) {
     return;
   }
   // All twenty lines are read before any field changes; nothing after them is.
-  std::optional<std::string> lines = input->ReadLines(kCardTextCount, &error);
+  std::optional<std::string> lines = input->ReadLines(kCardTextCount, kLargestFile, &error);
   input->Close();
   if (!lines) {
     kv::MsgBox(CannotRead(*chosen, error));
     return;
   }
-  SetCardFieldTexts(ParseParamFile(*lines));
+  const CardTextViews texts = ParseParamFile(*lines);
+  if (std::optional<std::size_t> tooLong = FirstTextTooLong(texts)) {
+    kv::MsgBox(TextTooLong(*chosen, *tooLong));
+    return;
+  }
+  SetCardFieldTexts(texts);
   kv::MsgBox("Lecture des données terminées");
 }
 

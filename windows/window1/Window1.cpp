@@ -58,8 +58,14 @@ CardTexts Window1::CardFieldTexts() const {
   return texts;
 }
 
-void Window1::SetCardFieldTexts(const CardTexts& texts) {
+void Window1::SetCardFieldTexts(const CardTextViews& texts) {
   for (std::size_t i = 0; i < CardFields.size(); ++i) Field(CardFields[i])->Text(texts[i]);
+}
+
+std::optional<std::size_t> Window1::FirstTextTooLong(const CardTextViews& texts) const {
+  for (std::size_t i = 0; i < CardFields.size(); ++i)
+    if (!Field(CardFields[i])->CanHold(texts[i])) return i;
+  return std::nullopt;
 }
 
 kv::Ref<kv::MenuItem> Window1::MenuItemNamed(std::string_view name) const { return MenuBar()->Lookup_(name); }

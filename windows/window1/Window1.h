@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "card/CardTexts.h"
@@ -54,7 +56,10 @@ class Window1 : public kv::Window {
   kv::Ref<kv::EditField> Field(std::string_view name) const;
   // The twenty card texts, in their order, as the fields hold them now.
   CardTexts CardFieldTexts() const;
-  void SetCardFieldTexts(const CardTexts& texts);
+  void SetCardFieldTexts(const CardTextViews& texts);
+  void SetCardFieldTexts(const CardTexts& texts) { SetCardFieldTexts(ViewsOf(texts)); }
+  // The first of the texts that its field cannot hold whole, if any.
+  std::optional<std::size_t> FirstTextTooLong(const CardTextViews& texts) const;
 
  protected:
   void Layout() override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,15 +16,21 @@ namespace kv {
 class Picture;
 class TextInputStream;
 
-// Why a file could not be read or written: the system's error number (0 when
-// the system gave none) and the system's own wording of it. Only regular files
-// are read: a device, a FIFO or a socket is refused before it is opened.
+// Why a file could not be read or written. Only regular files are read: a
+// device, a FIFO or a socket is refused before it is opened.
 struct FileError {
-  enum class Kind { System, NotARegularFile };
+  enum class Kind {
+    System,           // the system refused: number tells why (0 when it did not say)
+    NotARegularFile,  // a device, a FIFO, a socket
+    TooLarge,         // more bytes than the reader allows
+    Link,             // a symbolic link where links are refused
+  };
   Kind kind = Kind::System;
   int number = 0;
-  std::string text;
 };
+
+// Whether a file is written through a symbolic link at its place.
+enum class Links { Follow, Refuse };
 
 // A place in the file system, which may or may not exist.
 class KV_EXPORT FolderItem : public Object {
@@ -36,8 +44,13 @@ class KV_EXPORT FolderItem : public Object {
   bool Exists() const;
   const std::filesystem::path& Path() const { return path_; }
 
-  // Replaces the file with these bytes, all or nothing: an existing file is
-  // only ever replaced by a complete one. Gives the reason on failure.
+  // Replaces the file with the pieces, one after the other, all or nothing:
+  // an existing file is only ever replaced by a complete one. With
+  // Links::Refuse a symbolic link at the file's place is left as it is and
+  // refused, so that nothing is written where it leads. Gives the reason on
+  // failure.
+  std::optional<FileError> SaveText(std::span<const std::string_view> pieces,
+                                    Links links = Links::Follow) const;
   std::optional<FileError> SaveText(std::string_view content) const;
   // A stream on the file, read as it is asked for; nil when the file is no
   // regular file or cannot be opened (error set).
@@ -50,23 +63,35 @@ class KV_EXPORT FolderItem : public Object {
   std::filesystem::path path_;
 };
 
-// The text of an open file, read no further than asked. The bytes read are
-// taken as UTF-8 when they are well-formed and as Windows-1252 otherwise.
+// The text of an open file, read no further than asked and never past a
+// limit, whatever the file is. The bytes read are taken as UTF-8 when they are
+// well-formed and as Windows-1252 otherwise.
 class KV_EXPORT TextInputStream : public Object {
  public:
   explicit TextInputStream(int descriptor);
   ~TextInputStream() override;
 
-  // The rest of the file; nullopt when reading fails (error set).
-  std::optional<std::string> ReadAll(FileError* error = nullptr);
+  // The rest of the file; nullopt when reading fails, or (TooLarge) when the
+  // file holds more than limit bytes, of which no more than a page past the
+  // limit are read.
+  std::optional<std::string> ReadAll(std::size_t limit, FileError* error = nullptr);
   // The next count lines, each with its line feed (the last one may lack it),
   // or less at the end of the file; nothing after them is read from the file.
-  std::optional<std::string> ReadLines(std::size_t count, FileError* error = nullptr);
+  // TooLarge when they hold more than limit bytes.
+  std::optional<std::string> ReadLines(std::size_t count, std::size_t limit, FileError* error = nullptr);
   void Close();
 
  private:
-  // Reads one more block into buffer_; false at the end of the file or on failure.
-  bool Fill(FileError* error, bool& failed);
+  // Reads up to count more bytes onto the end of buffer_: how many, 0 at the
+  // end of the file, nullopt on failure (error set).
+  std::optional<std::size_t> ReadMore(std::size_t count, FileError* error);
+  // buffer_'s first count bytes as text; the rest stays for the next read.
+  std::string TakeText(std::size_t count);
+  // The bytes of the file after the present position, as the system tells
+  // its size; nothing for a file whose size it does not tell (/proc).
+  std::optional<std::uintmax_t> Unread() const;
+  // Room for the rest of the file, or for limit bytes of it.
+  void ReserveUpTo(std::size_t limit);
 
   int descriptor_;
   std::string buffer_;
@@ -74,7 +99,8 @@ class KV_EXPORT TextInputStream : public Object {
 
 // "" is the folder in which the program was placed: the one that holds the
 // application's folder, which in turn holds the executable's folder. Any other
-// path is an item of that folder.
+// path is an item of that folder, or nil for one that is absolute or climbs
+// out of it.
 KV_EXPORT Ref<FolderItem> GetFolderItem(std::string_view path);
 // The running executable's own file; nil when the system does not tell.
 KV_EXPORT Ref<FolderItem> ExecutableFile_();

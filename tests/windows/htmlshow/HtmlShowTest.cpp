@@ -187,8 +187,8 @@ TEST_F(ViewerWindow, ANameWithoutACardGetsThePageThatSaysSo) {
     ASSERT_TRUE(View());
     EXPECT_EQ(viewer->ControlNamed<kv::EditField>("cheeck")->Text(), fishName + ".html");
     ASSERT_TRUE(loads->WaitFor(1));
-    EXPECT_EQ(Shown(), "Fiche introuvable\n\nLe fichier « " + fishName +
-                           ".html » est introuvable dans le dossier du programme Quorvane.");
+    EXPECT_EQ(Shown(), "Fiche introuvable\n\nLe fichier «\u00A0" + fishName +
+                           ".html\u00A0» est introuvable dans le dossier du programme Quorvane.");
     ClickFermer();
   }
   fs::remove_all(programFolder.parent_path() / elsewhere);

@@ -165,7 +165,7 @@ TEST_F(CardWriterCommand, RefusesFishNamesThatLeaveTheProgramsFolder) {
 
       const Strings messages = MessagesSince(shown);
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_TRUE(messages[0].starts_with("Impossible de créer la fiche « " + name + ".html »"))
+      EXPECT_TRUE(messages[0].starts_with("Impossible de créer la fiche «\u00A0" + name + ".html\u00A0»"))
           << messages[0];
       EXPECT_EQ(Module1::iscreated, iscreated);
       EXPECT_EQ(Module1::thename, name + ".html");
@@ -176,6 +176,41 @@ TEST_F(CardWriterCommand, RefusesFishNamesThatLeaveTheProgramsFolder) {
   }
   for (const std::string& entry : Entries(programFolder.parent_path()))
     EXPECT_TRUE(parentBefore.contains(entry) || !entry.ends_with(".html")) << entry;
+}
+
+// A link planted at the card's name would lead the card anywhere: it is
+// refused and left as it is, and nothing is written where it leads, whether
+// its target exists or not.
+TEST_F(CardWriterCommand, RefusesToWriteThroughALinkAtTheCardsName) {
+  const fs::path elsewhere = programFolder.parent_path() / "ailleurs";
+  fs::create_directories(elsewhere);
+  const fs::path target = elsewhere / "cible.html";
+  const fs::path card = programFolder / "Betta.html";
+  for (bool targetExists : {true, false}) {
+    SCOPED_TRACE(targetExists ? "a link to a file" : "a dangling link");
+    fs::remove(target);
+    if (targetExists) WriteBytes(target, "à garder");
+    fs::remove(card);
+    fs::create_symlink(target, card);
+    Field("np").Text("Betta");
+    Module1::iscreated = false;
+    const std::size_t shown = dialogs.Messages().size();
+    Click(kWriteCard);
+
+    EXPECT_EQ(MessagesSince(shown),
+              Strings{CannotWriteMessage(card,
+                                         "c'est un lien symbolique, et Quorvane n'écrit pas de fiche à "
+                                         "travers un lien")});
+    EXPECT_FALSE(Module1::iscreated);
+    EXPECT_TRUE(fs::is_symlink(card));
+    EXPECT_EQ(fs::read_symlink(card), target);
+    EXPECT_EQ(fs::exists(target), targetExists);
+    if (targetExists) {
+      EXPECT_EQ(ReadBytes(target), "à garder");
+    }
+    EXPECT_EQ(Entries(programFolder), std::set<std::string>{"Betta.html"});
+  }
+  fs::remove_all(elsewhere);
 }
 
 }  // namespace

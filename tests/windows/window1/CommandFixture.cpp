@@ -62,8 +62,9 @@ const char* const kNotACard =
     "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des arrêtes!";
 
 std::string NotWholeCardMessage(const fs::path& file) {
-  return "Le contenu de la fiche « " + file.string() +
-         " » n'a pas pu être lu : les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a été "
+  return "Le contenu de la fiche «\u00A0" + file.string() +
+         "\u00A0» n'a pas pu être lu\u00A0: les vingt champs n'y ont pas tous été retrouvés. Aucun champ n'a "
+         "été "
          "modifié.";
 }
 
@@ -102,13 +103,20 @@ void FillUp(const fs::path& folder) {
 }
 
 std::string CannotWriteMessage(const fs::path& file, const std::string& reason) {
-  return "Impossible d'écrire le fichier « " + file.string() + " » : " + reason +
+  return "Impossible d'écrire le fichier «\u00A0" + file.string() + "\u00A0»\u00A0: " + reason +
          ". Aucun fichier n'a été modifié.";
 }
 
 std::string CannotReadMessage(const fs::path& file, const std::string& reason) {
-  return "Impossible de lire le fichier « " + file.string() + " » : " + reason +
+  return "Impossible de lire le fichier «\u00A0" + file.string() + "\u00A0»\u00A0: " + reason +
          ". Aucun champ n'a été modifié.";
+}
+
+std::string TextTooLongMessage(const fs::path& file, const std::string& label) {
+  return CannotReadMessage(file,
+                           "le texte du champ «\u00A0" + label +
+                               "\u00A0» a plus de 65\u00A0536 caractères, la longueur la plus grande d'un "
+                               "champ d'une seule ligne");
 }
 
 }  // namespace quorvane::testing

@@ -19,6 +19,10 @@ inline constexpr const char* kImport = "BevelButton7";
 inline constexpr const char* kWriteCard = "BevelButton3";
 inline constexpr const char* kClear = "BevelButton9";
 
+// Why a file larger than the program reads is refused.
+inline constexpr const char* kTooLargeToRead =
+    "il fait plus de 32\u00A0Mo, la taille la plus grande que Quorvane lit";
+
 // The messages of "Import".
 extern const char* const kImportWarning;
 extern const char* const kNotACard;
@@ -57,5 +61,7 @@ void FillUp(const std::filesystem::path& folder);
 // The messages of a write or read that the system refused.
 std::string CannotWriteMessage(const std::filesystem::path& file, const std::string& reason);
 std::string CannotReadMessage(const std::filesystem::path& file, const std::string& reason);
+// The message of a file whose text for the field of that label is too long.
+std::string TextTooLongMessage(const std::filesystem::path& file, const std::string& label);
 
 }  // namespace quorvane::testing

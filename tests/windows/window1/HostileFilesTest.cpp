@@ -2,6 +2,7 @@
 // message or a defined result, never a crash or a hang, and the fields change
 // only when a file was read whole.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "card/HtmlCard.h"
+#include "card/ParamFile.h"
+#include "kv/Controls.h"
 #include "kv/Strings.h"
 #include "tests/support/FilesRead.h"
 #include "tests/support/TestCards.h"
@@ -108,16 +112,18 @@ TEST_F(HostileFiles, GetAMessageOrADefinedResultAndNoHalfRead) {
   }
 }
 
-// Of a 100 MB file, "Lire" reads its twenty lines and no more; "Import" reads
-// it whole, refuses it, and lets its memory go.
+// Of a 100 MB file, "Lire" reads its twenty lines and no more; "Import"
+// refuses it unread.
 TEST_F(HostileFiles, AHundredMegabyteFileIsReadNoFurtherThanNeeded) {
   const fs::path file = programFolder / "gros.sav";
   WriteBytes(file, Repeated("une ligne de journal, et encore une\n", 100 << 20));
-  const long long before = BytesReadSoFar();
+  long long before = BytesReadSoFar();
   EXPECT_EQ(Lire(file), kReadDone);
   EXPECT_LT(BytesReadSoFar() - before, 1 << 20);
   EXPECT_EQ(window->CardFieldTexts()[19], "une ligne de journal, et encore une");
-  EXPECT_EQ(Import(file), kNotACard);
+  before = BytesReadSoFar();
+  EXPECT_EQ(Import(file), CannotReadMessage(file, kTooLargeToRead));
+  EXPECT_LT(BytesReadSoFar() - before, 1 << 20);
   EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
 }
 
@@ -142,6 +148,85 @@ TEST_F(HostileFiles, ACardCutShortAfterEachOfItsLines) {
     EXPECT_EQ(window->CardFieldTexts(), lines < 28 ? test::NumberedTexts() : test::DefaultTexts());
     end = std::min(card.find('\n', end) + 1, card.size());
   }
+}
+
+// Files that never end, or that say they are huge: each command reads no more
+// than it allows itself, refuses with a message, and changes no field.
+TEST_F(HostileFiles, FilesWithoutEndAreRefusedPastTheLargestFile) {
+  const auto link = [](const char* target) {
+    return [target](const fs::path& file) { fs::create_symlink(target, file); };
+  };
+  struct Case {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+    // Why each command refuses the file; nullptr where it reads it.
+    const char* lireReason;
+    const char* importReason;
+    long long mostBytesRead;
+  };
+  const long long bound = 32 << 20, slack = 1 << 20;
+  const char* const kInputOutput = "erreur d'entrée-sortie sur le disque ou sur le fichier";
+  std::vector<Case> cases = {
+      {"/proc/self/pagemap behind a link", link("/proc/self/pagemap"), kTooLargeToRead, kTooLargeToRead,
+       bound},
+      // "Lire" takes its twenty lines and stops there.
+      {"a card then a hole of 8 GB",
+       [](const fs::path& file) {
+         WriteBytes(file, HtmlCard(test::DefaultTexts(), "./p.jpg", 2));
+         fs::resize_file(file, std::uintmax_t{8} << 30);
+       },
+       nullptr, kTooLargeToRead, 0},
+      {"one endless line", [](const fs::path& file) { WriteBytes(file, std::string(40 << 20, 'x')); },
+       kTooLargeToRead, kTooLargeToRead, bound},
+      {"/proc/self/mem behind a link", link("/proc/self/mem"), kInputOutput, kInputOutput, 0},
+  };
+  if (geteuid() == 0)
+    cases.push_back({"/proc/self/clear_refs behind a link, as root", link("/proc/self/clear_refs"),
+                     "ce fichier ne se lit ni ne s'écrit comme un fichier ordinaire",
+                     "ce fichier ne se lit ni ne s'écrit comme un fichier ordinaire", 0});
+  for (const Case& c : cases) {
+    for (bool lire : {true, false}) {
+      SCOPED_TRACE(std::string(c.label) + (lire ? ", Lire" : ", Import"));
+      const fs::path file = programFolder / (lire ? "sans-fin.sav" : "sans-fin.html");
+      fs::remove(file);
+      c.make(file);
+      const long long before = BytesReadSoFar();
+      const std::string message = lire ? Lire(file) : Import(file);
+      const char* reason = lire ? c.lireReason : c.importReason;
+      EXPECT_LT(BytesReadSoFar() - before, c.mostBytesRead + slack);
+      if (reason == nullptr) {
+        EXPECT_EQ(message, kReadDone);
+      } else {
+        EXPECT_EQ(message, CannotReadMessage(file, reason));
+        EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+      }
+    }
+  }
+}
+
+// A single-line field holds at most its limit; a longer text for one is
+// refused by both commands, while a multi-line field takes it.
+TEST_F(HostileFiles, ATextLongerThanItsSingleLineFieldIsRefused) {
+  const std::string tooLong(kv::EditField::kSingleLineLimit + 1, 'n');
+  CardTexts inSav = test::NumberedTexts();
+  inSav[0] = tooLong;
+  const fs::path sav = programFolder / "long.sav";
+  WriteBytes(sav, ParamFileContent(inSav));
+  EXPECT_EQ(Lire(sav), TextTooLongMessage(sav, "Nom du poisson"));
+  EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+
+  CardTexts inCard = test::NumberedTexts();
+  inCard[8] = tooLong;
+  const fs::path card = programFolder / "long.html";
+  WriteBytes(card, HtmlCard(inCard, "./p.jpg", 2));
+  EXPECT_EQ(Import(card), TextTooLongMessage(card, "Origine"));
+  EXPECT_EQ(window->CardFieldTexts(), test::NumberedTexts());
+
+  CardTexts multiLine = test::NumberedTexts();
+  multiLine[12] = std::string(10 << 20, 'z');
+  WriteBytes(sav, ParamFileContent(multiLine));
+  EXPECT_EQ(Lire(sav), kReadDone);
+  EXPECT_EQ(window->CardFieldTexts(), multiLine);
 }
 
 }  // namespace

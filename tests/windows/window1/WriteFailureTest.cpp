@@ -175,9 +175,9 @@ class FileCommandWriteFailures : public CommandFixture,
         a.reason = "il n'y a plus de place sur le disque";
         break;
       case Place::FlushFails:
-        // A reason without words of ours keeps the system's.
-        FailAfterAnEarlierWrite(a, {Step::Flush, 0, EIO});
-        a.reason = std::strerror(EIO);
+        // A number that the program does not word still gets French.
+        FailAfterAnEarlierWrite(a, {Step::Flush, 0, 200});
+        a.reason = "le système a refusé (erreur n°\u00A0200)";
         break;
       case Place::RenameFails:
         FailAfterAnEarlierWrite(a, {Step::Rename, 0, EACCES});
@@ -245,6 +245,60 @@ INSTANTIATE_TEST_SUITE_P(
                                          Place::ReadOnlyMount, Place::FullDisk, Place::WriteStopsHalfway,
                                          Place::FlushFails, Place::RenameFails, Place::ReadOnlyFile)),
     Name);
+
+// Whatever the program writes, it reads back: a card or a parameters file
+// larger than "Import" and "Lire" take is refused before anything is written,
+// and one just within that size is written and read back whole.
+using LargestFile = CommandFixture;
+
+TEST_F(LargestFile, IsWrittenAndReadBackAndNothingLargerIsWritten) {
+  const std::size_t largest = 32 << 20;
+  CardTexts texts = test::DefaultTexts();
+  texts[0] = "Betta";
+  const std::size_t quarter = largest / 4;
+  for (std::size_t field : {12u, 15u, 17u}) texts[field] = std::string(quarter, 'z');
+  // Room left for the other texts, the template and a little more.
+  texts[19] = std::string(quarter - 8000, 'd');
+  const fs::path card = programFolder / "Betta.html", sav = programFolder / "Betta.sav";
+
+  for (std::size_t extra : {std::size_t{10000}, std::size_t{0}}) {
+    SCOPED_TRACE(extra > 0 ? "too large" : "just within");
+    CardTexts written = texts;
+    written[19] += std::string(extra, 'd');
+    window->SetCardFieldTexts(written);
+    const std::size_t shown = dialogs.Messages().size();
+    Click(kWriteCard);
+    dialogs.AnswerNextFileDialog(sav.string());
+    Click(kSave);
+    const Strings messages = MessagesSince(shown);
+    if (extra > 0) {
+      const std::string refusal =
+          "Impossible d'écrire le fichier «\u00A0%s\u00A0»\u00A0: il ferait plus de "
+          "32\u00A0Mo, la taille la plus grande que Quorvane relit. Raccourcissez les "
+          "textes les plus longs. Aucun fichier n'a été modifié.";
+      const auto named = [&](const fs::path& file) {
+        std::string message = refusal;
+        return message.replace(message.find("%s"), 2, file.string());
+      };
+      EXPECT_EQ(messages, (Strings{named(card), named(sav)}));
+      EXPECT_TRUE(Entries(programFolder).empty());
+      EXPECT_FALSE(Module1::iscreated);
+      EXPECT_EQ(window->CardFieldTexts(), written);
+      continue;
+    }
+    EXPECT_EQ(messages, Strings{kCardWritten});
+    window->SetCardFieldTexts(test::NumberedTexts());
+    dialogs.AnswerNextFileDialog(card.string());
+    Click(kImport);
+    EXPECT_EQ(MessagesSince(shown).back(), kReadDone);
+    EXPECT_EQ(window->CardFieldTexts(), written);
+    window->SetCardFieldTexts(test::NumberedTexts());
+    dialogs.AnswerNextFileDialog(sav.string());
+    Click(kRead);
+    EXPECT_EQ(MessagesSince(shown).back(), kReadDone);
+    EXPECT_EQ(window->CardFieldTexts(), written);
+  }
+}
 
 }  // namespace
 }  // namespace quorvane::testing
