@@ -8,13 +8,15 @@
 # Usage: check-layers.sh [root]   (default: this checkout)
 # At the top of a git checkout it checks the files that git lists, tracked or
 # new (ignored ones left out); anywhere else, such as a planted test tree, every
-# file of the layer folders. Prints one line per broken rule and exits with 1.
+# file of the layer folders. Prints one line per broken rule and exits with 1;
+# the summary goes to standard error, so that standard output holds only those.
 set -uo pipefail
 export LC_ALL=C
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# The layers that each layer may include besides itself; "windows/*" is every
-# window's folder, windows/shared/ among them.
+# The layers that each layer may include besides itself. "window" stands for
+# every window's folder but the main one; "windows/*" matches every window's
+# folder, windows/shared/ among them.
 declare -A may_include=(
   [core]=""
   [framework]="core"
@@ -45,11 +47,13 @@ layer_of() {
   esac
 }
 
-# Qt's headers in every spelling that reaches them: a class or a module (Q and a
-# capital, or Qt alone or with a capital or digit: QString, QtCore, Qt3DCore,
-# QtCore/QString), anything under such a folder or a qt[0-9] one (qt6/...), and
-# Qt's lowercase headers (q....h: qstring.h, qpa/qwindow_p.h, private/...).
-# Lowercase standard headers (<queue>) have no ".h"; GCC's quadmath.h is none of Qt's.
+# Whether an include names one of Qt's headers, however spelled:
+# - its first part is a class or a module: Q and a capital (QString), Qt alone or
+#   with a capital or digit (QtCore, QtCore/QString, Qt3DCore/QEntity);
+# - a folder on its way is a module's or Qt's own (qt6/QtCore/qstring.h);
+# - it is a lowercase q*.h, alone or under qpa/ or private/ (qstring.h,
+#   qpa/qplatformwindow.h), which Qt's module folders on the include path reach.
+# Standard headers are lowercase without ".h" (<queue>); GCC's quadmath.h is no Qt's.
 is_qt() {
   [[ $1 =~ ^(Q[A-Z]|Qt([A-Z0-9]|$)) || /$1 =~ /(qt[0-9]*|Qt([A-Z0-9][^/]*)?)/ ]] && return
   [[ $1 =~ ^((qpa|private)/)*q[a-z0-9_-]*\.h$ && $1 != quadmath* ]]
@@ -83,6 +87,7 @@ check_include() {
   fi
   spelled=${BASH_REMATCH[1]}
   name=${BASH_REMATCH[2]}${BASH_REMATCH[3]}
+  # The program's own files come first: its QVersion.h would be no Qt's.
   resolve "$name" "$spelled" "$file"
   if [[ -z $target ]]; then
     if is_qt "$name"; then
