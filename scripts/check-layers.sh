@@ -1,87 +1,151 @@
 #!/usr/bin/env bash
 # Checks from the include lines that every dependency points down:
 #   app -> windows -> card -> core, and windows -> framework -> core.
-# Inside windows/, each window's folder may use shared/ and the windows that
-# it opens, but two windows never use each other. Only framework/ includes Qt.
+# A window's folder uses windows/shared/ and no other window's, except the
+# main window's (windows/window1/), which opens the others. Only framework/
+# includes Qt.
+#
+# Usage: check-layers.sh [root]   (default: this checkout)
+# At the top of a git checkout it checks the files that git lists, tracked or
+# new (ignored ones left out); anywhere else, such as a planted test tree, every
+# file of the layer folders. Prints one line per broken rule and exits with 1;
+# the summary goes to standard error, so that standard output holds only those.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+export LC_ALL=C
+cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# The layers that each layer may include, itself included.
-declare -A allowed=(
-  [core]="core"
-  [framework]="framework core"
-  [card]="card core"
-  [windows/shared]="windows/shared framework card core"
-  [windows]="windows windows/shared framework card core"
-  [app]="app windows windows/shared framework card core"
+# The layers that each layer may include besides itself. "window" stands for
+# every window's folder but the main one; "windows/*" matches every window's
+# folder, windows/shared/ among them.
+declare -A may_include=(
+  [core]=""
+  [framework]="core"
+  [card]="core"
+  [windows/shared]="framework card core"
+  [windows/window1]="windows/* framework card core"
+  [window]="windows/shared framework card core"
+  [app]="windows/* framework card core"
 )
+layer_folders=(core framework card windows app)
+include_folders=(. core/include framework/include)
 
 failures=0
-declare -A window_uses=()
-
 fail() {
-  echo "layer rule broken: $*"
+  echo "$*"
   failures=$((failures + 1))
 }
 
-# The layer of a path inside the checkout; windows/<folder> for a window.
+# Sets `layer` to the layer of a path: windows/<folder> inside windows/.
 layer_of() {
   case $1 in
-    core/*) echo core ;;
-    framework/*) echo framework ;;
-    card/*) echo card ;;
-    windows/shared/*) echo windows/shared ;;
-    windows/*/*) echo "windows/$(cut -d/ -f2 <<<"$1")" ;;
-    app/*) echo app ;;
-    *) echo outside ;;
+    core/* | framework/* | card/* | app/*) layer=${1%%/*} ;;
+    windows/*/*)
+      layer=${1#windows/}
+      layer=windows/${layer%%/*}
+      ;;
+    *) layer=none ;;
   esac
 }
 
-# The file that an include names: the framework's and the core's public
-# headers live under their include/ folders.
-resolve() {
-  local name=$1
-  if [[ $name == kv/* ]]; then
-    [[ -e core/include/$name ]] && echo "core/include/$name" && return
-    [[ -e framework/include/$name ]] && echo "framework/include/$name" && return
-  fi
-  echo "$name"
+# Whether an include names one of Qt's headers, however spelled:
+# - its first part is a class or a module: Q and a capital (QString), Qt alone or
+#   with a capital or digit (QtCore, QtCore/QString, Qt3DCore/QEntity);
+# - a folder on its way is a module's or Qt's own (qt6/QtCore/qstring.h);
+# - it is a lowercase q*.h, alone or under qpa/ or private/ (qstring.h,
+#   qpa/qplatformwindow.h), which Qt's module folders on the include path reach.
+# Standard headers are lowercase without ".h" (<queue>); GCC's quadmath.h is no Qt's.
+is_qt() {
+  [[ $1 =~ ^(Q[A-Z]|Qt([A-Z0-9]|$)) || /$1 =~ /(qt[0-9]*|Qt([A-Z0-9][^/]*)?)/ ]] && return
+  [[ $1 =~ ^((qpa|private)/)*q[a-z0-9_-]*\.h$ && $1 != quadmath* ]]
 }
 
-while IFS= read -r file; do
-  from=$(layer_of "$file")
-  kind=$from
-  [[ $from == windows/* && $from != windows/shared ]] && kind=windows
-  while IFS= read -r line; do
-    if [[ $line =~ ^#include\ \<(Q[A-Za-z]*)\> ]]; then
-      [[ $from == framework ]] || fail "$file includes Qt's ${BASH_REMATCH[1]}"
-      continue
-    fi
-    [[ $line =~ ^#include\ \"([^\"]+)\" ]] || continue
-    target=$(resolve "${BASH_REMATCH[1]}")
-    # A file's own folder, included by a name relative to it.
-    [[ -e $(dirname "$file")/${BASH_REMATCH[1]} ]] && target="$(dirname "$file")/${BASH_REMATCH[1]}"
-    to=$(layer_of "$target")
-    to_kind=$to
-    [[ $to == windows/* && $to != windows/shared ]] && to_kind=windows
-    if [[ $to == outside ]]; then
-      fail "$file includes ${BASH_REMATCH[1]}, which is no part of the program"
-    elif [[ " ${allowed[$kind]} " != *" $to_kind "* ]]; then
-      fail "$file ($from) includes $target ($to)"
-    elif [[ $kind == windows && $to_kind == windows && $from != "$to" ]]; then
-      window_uses["$from>$to"]=1
-    fi
-  done <"$file"
-done < <(git ls-files 'core/*' 'framework/*' 'card/*' 'windows/*' 'app/*' | grep -E '\.(h|cpp)$')
+# Sets `target` to the program's file that an include names, if there is one:
+# a quoted name is looked for beside the including file first.
+resolve() {
+  local name=$1 spelled=$2 file=$3 folder
+  local folders=("${include_folders[@]}")
+  [[ $spelled == \"* ]] && folders=("${file%/*}" "${folders[@]}")
+  target=
+  for folder in "${folders[@]}"; do
+    [[ -f $folder/$name ]] || continue
+    target=$(realpath -s --relative-to=. "$folder/$name")
+    return
+  done
+}
 
-for pair in "${!window_uses[@]}"; do
-  from=${pair%>*}
-  to=${pair#*>}
-  [[ -n ${window_uses["$to>$from"]:-} ]] && fail "$from and $to include each other"
+# Checks one include of `file`, whose directive is followed by `rest`.
+named_file='^[[:space:]]*(<([^>]+)>|"([^"]+)")'
+check_include() {
+  local file=$1 where=$2 rest=$3 from spelled name to allowed
+  layer_of "$file"
+  from=$layer
+  [[ $from == none ]] && return
+  if [[ ! $rest =~ $named_file ]]; then
+    [[ $rest =~ ^[[:space:]]*(.*[^[:space:]]) ]]
+    fail "$where: an include that this check cannot follow: ${BASH_REMATCH[1]}"
+    return
+  fi
+  spelled=${BASH_REMATCH[1]}
+  name=${BASH_REMATCH[2]}${BASH_REMATCH[3]}
+  # The program's own files come first: its QVersion.h would be no Qt's.
+  resolve "$name" "$spelled" "$file"
+  if [[ -z $target ]]; then
+    if is_qt "$name"; then
+      [[ $from == framework ]] || fail "$where: $from may not include Qt's $spelled"
+    elif [[ $spelled == \"* ]]; then
+      fail "$where: $spelled is no part of the program"
+    fi
+    return
+  fi
+  layer_of "$target"
+  to=$layer
+  if [[ $to == none ]]; then
+    fail "$where: $spelled is no part of the program"
+    return
+  fi
+  [[ $to == "$from" ]] && return
+  # Each rule is a pattern, so windows/* matches every window's folder.
+  # shellcheck disable=SC2053
+  for allowed in ${may_include[$from]-${may_include[window]}}; do [[ $to == $allowed ]] && return; done
+  fail "$where: $from may not include $target ($to)"
+}
+
+list_files() {
+  local folders=()
+  for folder in "${layer_folders[@]}"; do [[ -d $folder ]] && folders+=("$folder"); done
+  ((${#folders[@]})) || return
+  if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]; then
+    git ls-files -z -co --exclude-standard -- "${folders[@]}"
+  else
+    find "${folders[@]}" -type f -print0
+  fi
+}
+
+# Files that git still lists but that were deleted are left out.
+files=()
+while IFS= read -r -d '' file; do
+  [[ -f $file && $file =~ \.(c|cc|cpp|cxx|h|hh|hpp|hxx)$ ]] && files+=("$file")
+done < <(list_files | sort -z)
+
+for file in "${files[@]}"; do
+  layer_of "$file"
+  [[ $layer == none ]] && fail "$file: lies in no layer's folder"
 done
 
+# A directive may be indented, spaced after its "#" (or "%:"), and hold
+# comments; grep finds the lines that may be one, sed drops the comments.
+directive='^[[:space:]]*(#|%:)[[:space:]]*(include|include_next|import)([[:space:]<"].*|$)'
+while IFS= read -r hit; do
+  [[ $hit =~ ^([^:]*):([0-9]+):(.*)$ ]] || continue
+  file=${BASH_REMATCH[1]}
+  where=$file:${BASH_REMATCH[2]}
+  line=${BASH_REMATCH[3]}
+  [[ $line =~ $directive ]] && check_include "$file" "$where" "${BASH_REMATCH[3]}"
+done < <(((${#files[@]})) && grep -HnE '^[[:space:]]*(#|%:|/\*)' -- "${files[@]}" |
+  sed -E 's#/\*([^*]|\*+[^*/])*\*+/# #g')
+
 if ((failures > 0)); then
-  echo "$failures include(s) point the wrong way; see docs/ARCHITECTURE.md"
+  echo "$failures break(s) of the layers; see docs/ARCHITECTURE.md" >&2
   exit 1
 fi
-echo "Layers: every include points down."
+echo "Layers: every include points down." >&2

@@ -1,0 +1,2 @@
+#include "QVersion.h"
+#include "kv/Strings.h"

@@ -1,0 +1,3 @@
+#include "windows/shared/Module1.h"
+#include "card/HtmlCard.h"
+#include "kv/Window.h"

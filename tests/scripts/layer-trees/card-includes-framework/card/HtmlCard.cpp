@@ -1,0 +1,1 @@
+#include <kv/Files.h>

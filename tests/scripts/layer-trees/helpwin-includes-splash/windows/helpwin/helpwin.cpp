@@ -1,0 +1,1 @@
+#include "windows/splash/Splash.h"

@@ -1,0 +1,3 @@
+#ifdef KV_WINDOWS
+  #include "kv/Window.h"
+#endif

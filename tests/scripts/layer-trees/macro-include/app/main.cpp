@@ -1,0 +1,2 @@
+#define QUORVANE_HEADER <QString>
+#include QUORVANE_HEADER

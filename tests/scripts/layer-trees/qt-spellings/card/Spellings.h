@@ -1,0 +1,12 @@
+#include <QString>
+#include "QString"
+#include <QtCore>
+#include <QtGlobal>
+#include <qstring.h>
+#include <QtWidgets/qwidget.h>
+#include <Qt3DCore/QEntity>
+#include <qt6/QtCore/QString>
+#include <x86_64-linux-gnu/qt6/QtCore/qstring.h>
+#include <qpa/qplatformwindow.h>
+#include <private/qobject_p.h>
+#include <qtcore-config.h>

@@ -1,0 +1,1 @@
+#include "windows/window1/Window1.h"

@@ -1,0 +1,1 @@
+#include "../helpwin/helpwin.h"

@@ -1,0 +1,2 @@
+#include "Missing.h"
+#include "tests/support/Helper.h"
