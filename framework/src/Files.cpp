@@ -131,6 +131,13 @@ Ref<TextInputStream> FolderItem::OpenAsTextFile(FileError* error) const {
   return New<TextInputStream>(descriptor);
 }
 
+FileText::FileText(std::unique_ptr<char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {
+  if (!IsUtf8(View())) {
+    converted_ = TextFromBytes(std::string(View()));
+    bytes_.reset();
+  }
+}
+
 TextInputStream::TextInputStream(int descriptor) : descriptor_(descriptor) {}
 
 TextInputStream::~TextInputStream() { Close(); }
@@ -140,32 +147,45 @@ void TextInputStream::Close() {
   descriptor_ = -1;
 }
 
+void TextInputStream::Reserve(std::size_t room) {
+  if (room <= capacity_) return;
+  // new char[] leaves the bytes as they are: the read fills them.
+  std::unique_ptr<char[]> bigger(new char[room]);
+  if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+  buffer_ = std::move(bigger);
+  capacity_ = room;
+}
+
 std::optional<std::size_t> TextInputStream::ReadMore(std::size_t count, FileError* error) {
   if (descriptor_ < 0) return 0;
-  const std::size_t size = buffer_.size();
-  buffer_.resize(size + count);
+  // Within the room reserved for what the file said it holds; past it, the
+  // file grew, and the room grows by half.
+  if (size_ < capacity_)
+    count = std::min(count, capacity_ - size_);
+  else
+    Reserve(std::max(size_ + count, capacity_ + capacity_ / 2));
   for (;;) {
-    const ssize_t got = ::read(descriptor_, buffer_.data() + size, count);
+    const ssize_t got = ::read(descriptor_, buffer_.get() + size_, count);
     if (got >= 0) {
-      buffer_.resize(size + static_cast<std::size_t>(got));
+      size_ += static_cast<std::size_t>(got);
       return static_cast<std::size_t>(got);
     }
     if (errno == EINTR) continue;
     if (error != nullptr) *error = FailureNow();
-    buffer_.resize(size);
     return std::nullopt;
   }
 }
 
-std::string TextInputStream::TakeText(std::size_t count) {
-  std::string bytes;
-  if (count == buffer_.size()) {
-    bytes = std::exchange(buffer_, {});
-  } else {
-    bytes = buffer_.substr(0, count);
-    buffer_.erase(0, count);
+FileText TextInputStream::TakeText(std::size_t count) {
+  if (count == size_) {
+    capacity_ = size_ = 0;
+    return FileText(std::move(buffer_), count);
   }
-  return TextFromBytes(std::move(bytes));
+  std::unique_ptr<char[]> taken(new char[count]);
+  std::memcpy(taken.get(), buffer_.get(), count);
+  std::memmove(buffer_.get(), buffer_.get() + count, size_ - count);
+  size_ -= count;
+  return FileText(std::move(taken), count);
 }
 
 namespace {
@@ -185,38 +205,40 @@ std::optional<std::uintmax_t> TextInputStream::Unread() const {
 }
 
 void TextInputStream::ReserveUpTo(std::size_t limit) {
-  const std::uintmax_t expected = buffer_.size() + Unread().value_or(0);
-  // One more byte than the file says tells whether it grew.
-  buffer_.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(expected, limit)) + 1);
+  const std::optional<std::uintmax_t> unread = Unread();
+  // A file that tells nothing is read by blocks; for one that tells its size,
+  // one more byte than it says tells whether it grew.
+  if (!unread)
+    Reserve(size_ + kBlock);
+  else
+    Reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size_ + *unread, limit)) + 1);
 }
 
-std::optional<std::string> TextInputStream::ReadAll(std::size_t limit, FileError* error) {
+std::optional<FileText> TextInputStream::ReadAll(std::size_t limit, FileError* error) {
   // A file that says it is too large is not read at all (a sparse file may
   // say 8 GB); one that says nothing (/proc) is read up to the limit.
-  if (buffer_.size() + Unread().value_or(0) > limit) return TooLarge(error);
+  if (size_ + Unread().value_or(0) > limit) return TooLarge(error);
   ReserveUpTo(limit);
   for (;;) {
-    if (buffer_.size() > limit) return TooLarge(error);
-    const std::optional<std::size_t> got = ReadMore(NextRead(buffer_.size(), limit), error);
+    if (size_ > limit) return TooLarge(error);
+    const std::optional<std::size_t> got = ReadMore(NextRead(size_, limit), error);
     if (!got) return std::nullopt;
     if (*got == 0) break;
   }
-  return TakeText(buffer_.size());
+  return TakeText(size_);
 }
 
-std::optional<std::string> TextInputStream::ReadLines(std::size_t count, std::size_t limit,
-                                                      FileError* error) {
+std::optional<FileText> TextInputStream::ReadLines(std::size_t count, std::size_t limit, FileError* error) {
   ReserveUpTo(limit);
   std::size_t end = 0, lines = 0;
   for (;;) {
-    for (const char* feed;
-         lines < count &&
-         (feed = static_cast<const char*>(std::memchr(buffer_.data() + end, '\n', buffer_.size() - end)));) {
-      end = static_cast<std::size_t>(feed - buffer_.data()) + 1;
+    for (const char* feed; lines < count && (feed = static_cast<const char*>(
+                                                 std::memchr(buffer_.get() + end, '\n', size_ - end)));) {
+      end = static_cast<std::size_t>(feed - buffer_.get()) + 1;
       ++lines;
     }
     if (lines == count) break;
-    end = buffer_.size();
+    end = size_;
     if (end > limit) return TooLarge(error);
     const std::optional<std::size_t> got = ReadMore(NextRead(end, limit), error);
     if (!got) return std::nullopt;

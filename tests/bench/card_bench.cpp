@@ -31,7 +31,7 @@ void BM_ImportHtmlCard(benchmark::State& state) {
   const std::string card = HtmlCard(Texts(state.range(0)), "./imagedupoisson.jpg", 2);
   for (auto _ : state) {
     if (!HasCardSignature(card)) state.SkipWithError("no signature");
-    const std::optional<CardTexts> texts = ReadHtmlCardTexts(card);
+    const std::optional<CardTextViews> texts = ReadHtmlCardTexts(card);
     if (!texts) state.SkipWithError("no card");
     benchmark::DoNotOptimize(texts->data());
   }
@@ -52,7 +52,7 @@ void BM_ParamFileContent(benchmark::State& state) {
 void BM_ParseParamFile(benchmark::State& state) {
   const std::string content = ParamFileContent(Texts(state.range(0)));
   for (auto _ : state) {
-    const CardTexts texts = ParseParamFile(content);
+    const CardTextViews texts = ParseParamFile(content);
     benchmark::DoNotOptimize(texts.data());
   }
   Processed(state, content.size());

@@ -3,8 +3,10 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Utf8Checks.h"
 #include "kv/Strings.h"
 
 namespace {
@@ -80,7 +82,18 @@ bool IsWellFormed(const std::string& bytes) {
   return true;
 }
 
-// IsUtf8 looks at sixteen bytes at a time: every sequence must be judged alike
+// Each way that IsUtf8 may take on some processor, of those that this one has.
+std::vector<std::pair<const char*, bool (*)(const char*, std::size_t)>> Ways() {
+  std::vector<std::pair<const char*, bool (*)(const char*, std::size_t)>> ways = {
+      {"by character", &kv::utf8::IsUtf8ByCharacter}};
+#if defined(KV_UTF8_IN_BLOCKS)
+  if (__builtin_cpu_supports("ssse3")) ways.emplace_back("by 16 bytes", &kv::utf8::IsUtf8By16);
+  if (__builtin_cpu_supports("avx2")) ways.emplace_back("by 32 bytes", &kv::utf8::IsUtf8By32);
+#endif
+  return ways;
+}
+
+// IsUtf8 looks at many bytes at a time: every sequence must be judged alike
 // wherever it falls, across the edge of a block and at the very end.
 TEST(IsUtf8, AgreesWithTheTableOfWellFormedSequencesAtEveryPlace) {
   std::vector<std::string> pieces;
@@ -90,24 +103,30 @@ TEST(IsUtf8, AgreesWithTheTableOfWellFormedSequencesAtEveryPlace) {
   for (int lead = 0xE0; lead < 0x100; ++lead)
     for (char second : std::string(notable.data(), notable.size() + 1))
       for (int third = 0; third < 256; ++third) pieces.push_back({char(lead), second, char(third)});
-  std::size_t mismatches = 0;
-  for (int place : {0, 1, 13, 14, 15, 16, 30, 31}) {
-    const std::string before(place, 'a');
-    for (const std::string& piece : pieces)
-      for (const std::string& text : {before + piece, before + piece + "\x80", before + piece + "z"})
-        if (kv::IsUtf8(text) != IsWellFormed(text) && ++mismatches < 5)
-          ADD_FAILURE() << "place " << place << ", bytes " << ::testing::PrintToString(text);
+  for (const auto& [way, isUtf8] : Ways()) {
+    SCOPED_TRACE(way);
+    std::size_t mismatches = 0;
+    for (int place : {0, 1, 13, 14, 15, 16, 29, 30, 31, 32, 33}) {
+      const std::string before(place, 'a');
+      for (const std::string& piece : pieces)
+        for (const std::string& text : {before + piece, before + piece + "\x80", before + piece + "z"})
+          if (isUtf8(text.data(), text.size()) != IsWellFormed(text) && ++mismatches < 5)
+            ADD_FAILURE() << "place " << place << ", bytes " << ::testing::PrintToString(text);
+    }
+    EXPECT_EQ(mismatches, 0u);
   }
-  EXPECT_EQ(mismatches, 0u);
 }
 
 TEST(IsUtf8, AgreesWithTheTableOfWellFormedSequencesOnRandomTexts) {
   std::mt19937 random(7);
   const std::string notable = "a\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE1\xED\xEE\xF0\xF1\xF4\xF5\xFF";
   for (int run = 0; run < 200000; ++run) {
-    std::string text(random() % 48, ' ');
+    std::string text(random() % 80, ' ');
     for (char& c : text) c = notable[random() % notable.size()];
-    ASSERT_EQ(kv::IsUtf8(text), IsWellFormed(text)) << ::testing::PrintToString(text);
+    const bool wellFormed = IsWellFormed(text);
+    ASSERT_EQ(kv::IsUtf8(text), wellFormed) << ::testing::PrintToString(text);
+    for (const auto& [way, isUtf8] : Ways())
+      ASSERT_EQ(isUtf8(text.data(), text.size()), wellFormed) << way << " " << ::testing::PrintToString(text);
   }
 }
 

@@ -41,10 +41,10 @@ constexpr std::size_t kLimit = 1 << 20;
 
 TEST_F(Files, ReadLinesGivesTheLinesAskedForAndThenTheRest) {
   kv::Ref<kv::TextInputStream> stream = Open("lignes", "un\ndeux\rencore\n\ntrois");
-  EXPECT_EQ(stream->ReadLines(2, kLimit), "un\ndeux\rencore\n") << "only the line feed ends a line";
-  EXPECT_EQ(stream->ReadLines(5, kLimit), "\ntrois") << "the end of the file ends the last line";
-  EXPECT_EQ(stream->ReadLines(1, kLimit), "");
-  EXPECT_EQ(stream->ReadAll(kLimit), "");
+  EXPECT_EQ(stream->ReadLines(2, kLimit)->View(), "un\ndeux\rencore\n") << "only the line feed ends a line";
+  EXPECT_EQ(stream->ReadLines(5, kLimit)->View(), "\ntrois") << "the end of the file ends the last line";
+  EXPECT_EQ(stream->ReadLines(1, kLimit)->View(), "");
+  EXPECT_EQ(stream->ReadAll(kLimit)->View(), "");
 }
 
 // Twenty lines followed by a gigabyte: reading them must not touch the rest.
@@ -55,13 +55,13 @@ TEST_F(Files, ReadLinesReadsNoFurtherThanItsLastLine) {
   fs::resize_file(folder / "enorme.sav", std::uintmax_t{1} << 30);
   const long long before = quorvane::testing::BytesReadSoFar();
   ASSERT_GE(before, 0);
-  EXPECT_EQ(stream->ReadLines(20, kLimit), lines);
+  EXPECT_EQ(stream->ReadLines(20, kLimit)->View(), lines);
   EXPECT_LT(quorvane::testing::BytesReadSoFar() - before, 1 << 20);
 }
 
 TEST_F(Files, TextThatIsNotUtf8IsReadAsWindows1252) {
-  EXPECT_EQ(Open("latin1", "\xE9t\xE9\n")->ReadLines(1, kLimit), "\xC3\xA9t\xC3\xA9\n");
-  EXPECT_EQ(Open("utf8", "\xC3\xA9t\xC3\xA9")->ReadAll(kLimit), "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(Open("latin1", "\xE9t\xE9\n")->ReadLines(1, kLimit)->View(), "\xC3\xA9t\xC3\xA9\n");
+  EXPECT_EQ(Open("utf8", "\xC3\xA9t\xC3\xA9")->ReadAll(kLimit)->View(), "\xC3\xA9t\xC3\xA9");
 }
 
 // No read goes past its limit, whatever the file says of its size or holds:
@@ -115,7 +115,7 @@ TEST_F(Files, NoReadGoesPastItsLimit) {
     kv::Ref<kv::TextInputStream> stream = kv::New<kv::FolderItem>(file)->OpenAsTextFile(&error);
     ASSERT_FALSE(stream.IsNil()) << error.number;
     const long long before = quorvane::testing::BytesReadSoFar();
-    const std::optional<std::string> text =
+    const std::optional<kv::FileText> text =
         c.lines ? stream->ReadLines(20, limit, &error) : stream->ReadAll(limit, &error);
     // Reading /proc/self/io to count takes a few bytes too.
     EXPECT_LE(quorvane::testing::BytesReadSoFar() - before, static_cast<long long>(c.mostBytesRead) + 512);
@@ -123,7 +123,7 @@ TEST_F(Files, NoReadGoesPastItsLimit) {
     if (c.tooLarge) {
       EXPECT_EQ(error.kind, kv::FileError::Kind::TooLarge);
     } else if (c.lines) {
-      EXPECT_EQ(text, twentyLines);
+      EXPECT_EQ(text->View(), twentyLines);
     }
   }
 }

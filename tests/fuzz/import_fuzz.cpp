@@ -9,7 +9,7 @@
 #include "card/HtmlCard.h"
 #include "card/HtmlCardImport.h"
 #include "kv/Strings.h"
-#include "tests/support/TestCards.h"
+#include "tests/support/OwnedTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = kv::TextFromBytes(std::string(reinterpret_cast<const char*>(data), size));

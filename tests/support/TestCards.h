@@ -1,24 +1,13 @@
 #pragma once
 
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "card/CardTexts.h"
+#include "tests/support/OwnedTexts.h"
 
 namespace quorvane::test {
-
-// Texts cut out of a file, kept beyond it.
-inline CardTexts Owned(const CardTextViews& views) {
-  CardTexts texts;
-  for (std::size_t i = 0; i < kCardTextCount; ++i) texts[i] = views[i];
-  return texts;
-}
-inline std::optional<CardTexts> Owned(const std::optional<CardTextViews>& views) {
-  if (!views) return std::nullopt;
-  return Owned(*views);
-}
 
 // The texts that the twenty fields show when the editor opens.
 inline CardTexts DefaultTexts() {

@@ -20,13 +20,13 @@ void Window1::BevelButton7_Action(kv::Control&) {
   if (chosen.IsNil()) return;
   kv::FileError error;
   kv::Ref<kv::TextInputStream> input = chosen->OpenAsTextFile(&error);
-  std::optional<std::string> text = input ? input->ReadAll(kLargestFile, &error) : std::nullopt;
+  std::optional<kv::FileText> text = input ? input->ReadAll(kLargestFile, &error) : std::nullopt;
   if (input) input->Close();
   if (!text) {
     kv::MsgBox(CannotRead(*chosen, error));
     return;
   }
-  if (!HasCardSignature(*text)) {
+  if (!HasCardSignature(text->View())) {
     kv::MsgBox(
         "Etes -vous certains d'avoir cliqué sur le bon fichier? Quorvane est incapable d'importer des "
         "données de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou "
@@ -36,7 +36,7 @@ void Window1::BevelButton7_Action(kv::Control&) {
   }
   // All twenty texts are found before any field changes: a card that is not
   // whole never leaves fragments in the user's fields.
-  std::optional<CardTextViews> texts = ReadHtmlCardTexts(*text);
+  std::optional<CardTextViews> texts = ReadHtmlCardTexts(text->View());
   if (!texts) {
     kv::MsgBox(NotWholeCard(*chosen));
     return;

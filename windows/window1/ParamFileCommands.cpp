@@ -40,13 +40,13 @@ void Window1::BevelButton6_Action(kv::Control&) {
     return;
   }
   // All twenty lines are read before any field changes; nothing after them is.
-  std::optional<std::string> lines = input->ReadLines(kCardTextCount, kLargestFile, &error);
+  std::optional<kv::FileText> lines = input->ReadLines(kCardTextCount, kLargestFile, &error);
   input->Close();
   if (!lines) {
     kv::MsgBox(CannotRead(*chosen, error));
     return;
   }
-  const CardTextViews texts = ParseParamFile(*lines);
+  const CardTextViews texts = ParseParamFile(lines->View());
   if (std::optional<std::size_t> tooLong = FirstTextTooLong(texts)) {
     kv::MsgBox(TextTooLong(*chosen, *tooLong));
     return;

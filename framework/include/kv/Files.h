@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,9 +64,27 @@ class KV_EXPORT FolderItem : public Object {
   std::filesystem::path path_;
 };
 
+// Text read from a file: its bytes as they came when they are well-formed
+// UTF-8, else their reading as Windows-1252. The bytes stay in the buffer that
+// they were read into, which nothing fills before the file does.
+class KV_EXPORT FileText {
+ public:
+  FileText() = default;
+  std::string_view View() const {
+    return converted_ ? std::string_view(*converted_) : std::string_view(bytes_.get(), size_);
+  }
+
+ private:
+  friend class TextInputStream;
+  FileText(std::unique_ptr<char[]> bytes, std::size_t size);
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::optional<std::string> converted_;
+};
+
 // The text of an open file, read no further than asked and never past a
-// limit, whatever the file is. The bytes read are taken as UTF-8 when they are
-// well-formed and as Windows-1252 otherwise.
+// limit, whatever the file is.
 class KV_EXPORT TextInputStream : public Object {
  public:
   explicit TextInputStream(int descriptor);
@@ -74,27 +93,30 @@ class KV_EXPORT TextInputStream : public Object {
   // The rest of the file; nullopt when reading fails, or (TooLarge) when the
   // file holds more than limit bytes, of which no more than a page past the
   // limit are read.
-  std::optional<std::string> ReadAll(std::size_t limit, FileError* error = nullptr);
+  std::optional<FileText> ReadAll(std::size_t limit, FileError* error = nullptr);
   // The next count lines, each with its line feed (the last one may lack it),
   // or less at the end of the file; nothing after them is read from the file.
   // TooLarge when they hold more than limit bytes.
-  std::optional<std::string> ReadLines(std::size_t count, std::size_t limit, FileError* error = nullptr);
+  std::optional<FileText> ReadLines(std::size_t count, std::size_t limit, FileError* error = nullptr);
   void Close();
 
  private:
-  // Reads up to count more bytes onto the end of buffer_: how many, 0 at the
-  // end of the file, nullopt on failure (error set).
+  // Reads up to count more bytes onto the end of the buffer: how many, 0 at
+  // the end of the file, nullopt on failure (error set).
   std::optional<std::size_t> ReadMore(std::size_t count, FileError* error);
-  // buffer_'s first count bytes as text; the rest stays for the next read.
-  std::string TakeText(std::size_t count);
+  // The buffer's first count bytes as text; the rest stays for the next read.
+  FileText TakeText(std::size_t count);
   // The bytes of the file after the present position, as the system tells
   // its size; nothing for a file whose size it does not tell (/proc).
   std::optional<std::uintmax_t> Unread() const;
-  // Room for the rest of the file, or for limit bytes of it.
+  // Room for the rest of the file, or for limit bytes of it; at least room.
+  void Reserve(std::size_t room);
   void ReserveUpTo(std::size_t limit);
 
   int descriptor_;
-  std::string buffer_;
+  // Bytes read and not yet taken: size_ of them in capacity_.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0, capacity_ = 0;
 };
 
 // "" is the folder in which the program was placed: the one that holds the
