@@ -117,6 +117,19 @@ TEST_F(HTMLViewerTest, RelativeReferencesComeFromThePagesFolder) {
   EXPECT_TRUE(DrawsColourAt(Viewer(), {30, 30}, kRed));
 }
 
+// A file's name is no address: whatever it holds names that file.
+TEST_F(HTMLViewerTest, ShowsAPageWhateverItsNameHolds) {
+  for (const char* name :
+       {"50 % d'eau #1 ?.html", "%41 et %2e%2e.html", "dos\\barre.html", "Bétta & «co».html"}) {
+    SCOPED_TRACE(name);
+    Write(folder / name, std::string("<meta charset=\"utf-8\"><p>") + name + "</p>");
+    const int before = loads->Count();
+    Viewer().LoadPage(Item(folder / name));
+    ASSERT_TRUE(loads->WaitFor(before + 1));
+    EXPECT_EQ(PageText(Viewer()), name);
+  }
+}
+
 TEST_F(HTMLViewerTest, AFileThatCannotBeReadGetsTheProgramsPage) {
   kv::ProgramWords words;
   words.name = "Sonde";
