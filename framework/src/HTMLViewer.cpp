@@ -104,8 +104,7 @@ void HTMLViewer::LoadPage(Ref<FolderItem> location) {
 }
 
 void HTMLViewer::LoadPage(std::string_view html, Ref<FolderItem> base) {
-  const QUrl baseUrl = QUrl::fromLocalFile(ToQt(base->Path().string()) + "/");
-  PageOf(*this).LoadHtml(ToQt(html), baseUrl);
+  PageOf(*this).LoadHtml(ToQt(html), ToQt(base->Path().string()));
 }
 
 }  // namespace kv

@@ -4,7 +4,6 @@
 // which it opens the first time an HTMLViewer is made.
 
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -19,8 +18,10 @@ class PageView : public QWidget {
   using QWidget::QWidget;
 
   // Shows the local file, or notFoundPage when it is no file that can be read.
+  // The page then reads the regular files of the file's folder, and no other.
   virtual void LoadFile(const QString& path, const QString& notFoundPage) = 0;
-  virtual void LoadHtml(const QString& html, const QUrl& base) = 0;
+  // Shows the page's text, which reads the regular files of folder, and no other.
+  virtual void LoadHtml(const QString& html, const QString& folder) = 0;
 
   // Called each time a page has finished loading.
   std::function<void()> loaded;

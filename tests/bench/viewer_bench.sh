@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The viewer beside a plain QWebEngineView program, both showing the same card:
+# The viewer beside a plain QWebEngineView program, both showing the same card
+# with its picture beside it (the viewer serves both from the card's folder):
 # the time from exec to the page having loaded, each program's own report of
 # that moment against the clock read just before its exec, and the resident
 # memory then. Each run is a new process: the browser engine starts every time,
@@ -16,6 +17,8 @@ build=${1:?usage: viewer_bench.sh <build dir> [runs]}
 runs=${2:-10}
 readonly NAMES=(quorvane_viewer plain_webview)
 readonly CARD_FIXTURE="$(dirname "$0")/../fixtures/cards/default-texts.html"
+# The card's picture reference is "./imagedupoisson.jpg".
+readonly PICTURE="$(dirname "$0")/../../resources/fond1.jpg"
 
 # Microseconds since the epoch, from bash's own clock.
 now_us() { echo "${EPOCHREALTIME/./}"; }
@@ -39,6 +42,7 @@ done
 mkdir -m 700 "$work/runtime" "$work/home"
 mkdir "$work/card"
 cp "$CARD_FIXTURE" "$work/card/Titre de la fiche.html"
+cp "$PICTURE" "$work/card/imagedupoisson.jpg"
 start_xvfb
 
 take_turns "$runs" "${NAMES[@]}"

@@ -10,8 +10,11 @@
 #  5. "Sauver" under a name of its own, "Clear", "Lire": the card written again
 #     is the same;  6. "Clear", then "Import" of the card, and again;
 #  7. "Voir la fiche" shows it in the viewer, "Fermer" closes it (with --viewer);
+#     a text of the card holds a frame on a FIFO beside it, which the viewer
+#     must not wait on;
 #  8. "Aide" and "Quorvane Info" open and close;
-#  9. Ctrl+Q quits with status 0, leaving no stray file in the program's folder.
+#  9. Ctrl+Q quits with status 0 within 5 s, leaving no stray file in the
+#     program's folder.
 # Usage: e2e.sh <installed quorvane executable> <expected_card> [--viewer]   (DISPLAY names the X server)
 set -uo pipefail
 
@@ -22,6 +25,7 @@ readonly SPLASH_SIZE="200x200"
 readonly SPLASH_LIMIT_MS=3000 # from its map to its unmap
 readonly PICTURES=(fond1.jpg help.jpg wmk2.jpg zph-inv.jpg)
 readonly TIMEOUT=20 # seconds, for each wait
+readonly QUIT_LIMIT_MS=5000 # from Ctrl+Q to the program's end
 
 # Controls of the main window: left top width height, in content coordinates.
 readonly CLEAR_BUTTON=(752 590 49 22)
@@ -323,6 +327,8 @@ view_card() {
     grep -q "running as root: the HTML viewer's sandbox is disabled" "$work/program.log" ||
       fail "running as root without saying that the sandbox is off"
   fi
+  # Time for the page to load, its frame on the FIFO included, before it goes.
+  sleep 1
   click_in "$viewer" "${FERMER_BUTTON[@]}"
   wait_for_window_gone "$viewer" "$VIEWER_TITLE"
   pass "card shown in the viewer and closed with Fermer"
@@ -335,17 +341,24 @@ clear_card() {
 
 quit_from_keyboard() {
   press_keys "$main" ctrl+q
+  local asked
+  asked=$(now_ms)
+  until program_ended; do
+    (($(now_ms) - asked <= QUIT_LIMIT_MS)) || fail "program still running $QUIT_LIMIT_MS ms after Ctrl+Q"
+    sleep 0.05
+  done
+  local took=$(($(now_ms) - asked))
   wait_for_exit "Ctrl+Q"
-  pass "Ctrl+Q quits with status 0"
+  pass "Ctrl+Q quits with status 0 within $took ms"
 }
 
-# Only what the journey wrote lies beside the application folder.
+# Only what the journey wrote, and its FIFO, lie beside the application folder.
 check_program_folder() {
   local found expected
   found=$(cd "$program_folder" && ls -A | sort)
   expected=$(printf '%s\n' "$@" | sort)
   [[ $found == "$expected" ]] || fail "the program's folder holds:"$'\n'"$found"$'\n'"instead of:"$'\n'"$expected"
-  pass "the program's folder holds only the card and the parameters file"
+  pass "the program's folder holds only what the journey put there"
 }
 
 [[ -x $executable ]] || fail "no executable at $executable"
@@ -354,14 +367,18 @@ readonly CARD="$FISH.html"
 readonly NBSP=$'\u00a0'
 readonly TEMPERATURE="24${NBSP}°C, «${NBSP}douce${NBSP}»"
 readonly ZONE=$'fond\rsurface\r'"${NBSP}plantes"
-typed=("np=$FISH" "ns=Betta splendens" "temp=$TEMPERATURE" "zv=$ZONE")
+# Markup typed into a text is markup of the card: here a frame on a FIFO.
+readonly FIFO=tuyau
+readonly SCIENTIFIC_NAME="Betta splendens<iframe src=\"$FIFO\"></iframe>"
+typed=("np=$FISH" "ns=$SCIENTIFIC_NAME" "temp=$TEMPERATURE" "zv=$ZONE")
 
 check_pictures_installed
+mkfifo "$program_folder/$FIFO" || fail "cannot make the FIFO $program_folder/$FIFO"
 map_keys eacute agrave degree guillemotleft guillemotright nobreakspace
 start_program
 watch_splash
 type_into "${NP_FIELD[*]}" "$FISH"
-type_into "${NS_FIELD[*]}" "Betta splendens"
+type_into "${NS_FIELD[*]}" "$SCIENTIFIC_NAME"
 type_into "${TEMP_FIELD[*]}" "$TEMPERATURE"
 type_into "${ZV_FIELD[*]}" "$ZONE"
 click_control "${DIFFICULTY_4[@]}"
@@ -378,5 +395,5 @@ if [[ $with_viewer == --viewer ]]; then view_card; fi
 open_and_close "Aide" 484x504 "${HELP_BUTTON[*]}" "${HELP_CLOSE_BUTTON[*]}"
 open_and_close "Informations sur Quorvane" 299x339 "${INFO_BUTTON[*]}" "${INFO_CLOSE_BUTTON[*]}"
 quit_from_keyboard
-check_program_folder Quorvane "$CARD" voyage.sav
+check_program_folder Quorvane "$CARD" voyage.sav "$FIFO"
 echo "PASS: end-to-end journey through $executable"

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -53,15 +54,24 @@ std::string PageText(const kv::HTMLViewer& viewer) {
   return (*text)->toStdString();
 }
 
-bool DrawsColourAt(const kv::HTMLViewer& viewer, QPoint point, QColor colour) {
+QColor ShownColourAt(const kv::HTMLViewer& viewer, QPoint point) {
   QWidget* view = kv::testing::ViewOf(viewer);
   // What the window shows, as the platform composes it, not a fresh rendering.
   const QPoint inWindow = view->mapTo(view->window(), point);
-  return WaitUntil([&] {
-    const QImage shown =
-        view->screen()->grabWindow(view->window()->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
-    return !shown.isNull() && shown.pixelColor(0, 0) == colour;
-  });
+  const QImage shown =
+      view->screen()->grabWindow(view->window()->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
+  return shown.isNull() ? QColor() : shown.pixelColor(0, 0);
+}
+
+bool DrawsColourAt(const kv::HTMLViewer& viewer, QPoint point, QColor colour) {
+  return WaitUntil([&] { return ShownColourAt(viewer, point) == colour; });
+}
+
+void ClickAt(const kv::HTMLViewer& viewer, QPoint point) {
+  // The engine takes its input through the widget that it draws into.
+  QWidget* target = EngineViewOf(viewer).focusProxy();
+  if (target == nullptr) throw kv::NilObjectException();
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(kv::testing::ViewOf(viewer), point));
 }
 
 }  // namespace quorvane::testing

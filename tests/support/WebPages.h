@@ -28,5 +28,10 @@ std::string PageText(const kv::HTMLViewer& viewer);
 // Waits until the viewer has drawn this colour at this point of its area;
 // false when it does not in time.
 bool DrawsColourAt(const kv::HTMLViewer& viewer, QPoint point, QColor colour);
+// The colour that the window shows now at this point of the viewer's area.
+QColor ShownColourAt(const kv::HTMLViewer& viewer, QPoint point);
+
+// Clicks the page at this point of the viewer's area, as the mouse would.
+void ClickAt(const kv::HTMLViewer& viewer, QPoint point);
 
 }  // namespace quorvane::testing

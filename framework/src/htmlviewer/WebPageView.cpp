@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include "../PageView.h"
+#include "FolderScheme.h"
 
 // Qt WebEngine's set-up of the OpenGL context that it shares with Qt, which
 // programs usually have run before their application object exists. Here it
@@ -24,40 +25,57 @@ void initialize();
 namespace kv::html {
 namespace {
 
-// Pages are the program's local files or its own texts: nothing else is fetched.
-bool IsLocal(const QUrl& url) { return url.isLocalFile() || url.scheme() == QLatin1String("data"); }
+// The page's own text (setHtml) comes as a data: URL for the main frame.
+bool IsOwnText(const QWebEngineUrlRequestInfo& request) {
+  return request.requestUrl().scheme() == QLatin1String("data") &&
+         request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+         request.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeTyped;
+}
 
-class LocalRequestsOnly final : public QWebEngineUrlRequestInterceptor {
+// Nothing is fetched but the files of the served folder: no other scheme, no
+// network, no local file.
+class FolderRequestsOnly final : public QWebEngineUrlRequestInterceptor {
  public:
   using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
   void interceptRequest(QWebEngineUrlRequestInfo& request) override {
-    if (!IsLocal(request.requestUrl())) request.block(true);
+    request.block(!IsFolderUrl(request.requestUrl()) && !IsOwnText(request));
   }
 };
 
-// A link that leads away from local files is not followed: the card stays.
-class LocalPage final : public QWebEnginePage {
+class FolderPage final : public QWebEnginePage {
  public:
   using QWebEnginePage::QWebEnginePage;
 
  protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return IsLocal(url); }
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    // Only the program's own loads, which the engine reports as typed, change
+    // the page: no link, form, refresh or step back in its history does.
+    if (isMainFrame) return type == NavigationTypeTyped;
+    // A frame shows the file of the folder that the page's markup names, and
+    // a link inside the frame opens nothing either.
+    return IsFolderUrl(url) && type == NavigationTypeOther;
+  }
 };
 
 class WebPageView final : public PageView {
  public:
-  explicit WebPageView(QWidget* parent) : PageView(parent), profile_(new QWebEngineProfile(this)) {
-    // Off the record: the engine keeps nothing on disk.
-    profile_->setUrlRequestInterceptor(new LocalRequestsOnly(profile_));
+  explicit WebPageView(QWidget* parent)
+      : PageView(parent),
+        // Off the record: the engine keeps nothing on disk.
+        profile_(new QWebEngineProfile(this)),
+        folder_(new FolderSchemeHandler(profile_)) {
+    profile_->installUrlSchemeHandler(kFolderScheme, folder_);
+    profile_->setUrlRequestInterceptor(new FolderRequestsOnly(profile_));
     QWebEngineSettings* settings = profile_->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
 
     view_ = new QWebEngineView(this);
-    view_->setPage(new LocalPage(profile_, view_));
+    view_->setPage(new FolderPage(profile_, view_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -71,27 +89,28 @@ class WebPageView final : public PageView {
 
   void LoadFile(const QString& path, const QString& notFoundPage) override {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-      ShowNotFound(notFoundPage);
-      return;
-    }
-    requested_ = QUrl::fromLocalFile(file.absoluteFilePath());
+    folder_->Serve(file.absolutePath());
+    requested_ = FolderUrl(file.fileName());
     notFoundPage_ = notFoundPage;
     view_->load(requested_);
   }
 
-  void LoadHtml(const QString& html, const QUrl& base) override {
-    requested_.clear();
-    view_->setHtml(html, base);
+  void LoadHtml(const QString& html, const QString& folder) override {
+    folder_->Serve(folder);
+    Show(html, FolderUrl());
   }
 
  private:
-  void ShowNotFound(const QString& page) { LoadHtml(page, QUrl()); }
+  void Show(const QString& html, const QUrl& base) {
+    requested_.clear();
+    view_->setHtml(html, base);
+  }
+  void ShowNotFound(const QString& page) { Show(page, QUrl()); }
 
   void LoadingChanged(const QWebEngineLoadingInfo& info) {
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !requested_.isEmpty() &&
         info.url() == requested_) {
-      // The file went, or could not be read, after it was looked at.
+      // No regular file of its folder, or one that could not be read.
       ShowNotFound(notFoundPage_);
     } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && loaded) {
       loaded();
@@ -99,6 +118,7 @@ class WebPageView final : public PageView {
   }
 
   QWebEngineProfile* profile_;
+  FolderSchemeHandler* folder_;
   QWebEngineView* view_ = nullptr;
   QUrl requested_;
   QString notFoundPage_;
@@ -108,7 +128,7 @@ class WebPageView final : public PageView {
 }  // namespace kv::html
 
 extern "C" __attribute__((visibility("default"))) kv::html::PageView* kvMakePageView(QWidget* parent) {
-  static const bool engineReady = (QtWebEngineCore::initialize(), true);
+  static const bool engineReady = (kv::html::RegisterFolderScheme(), QtWebEngineCore::initialize(), true);
   (void)engineReady;
   return new kv::html::WebPageView(parent);
 }
