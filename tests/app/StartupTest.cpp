@@ -44,6 +44,20 @@ void PressQuitShortcut(class quorvane::Window1& window) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
 }
 
+// A quit that does not happen fails the test instead of hanging it. The timer
+// ends with the test, so that it cannot end a later one.
+class QuitGuard {
+ public:
+  QuitGuard() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] { kv::Quit(3); });
+    timer_.start(10000);
+  }
+
+ private:
+  QTimer timer_;
+};
+
 class QuitTest : public ::testing::TestWithParam<QuitWay> {};
 
 // The whole run, from the entry routine to its result, with the user's part
@@ -71,8 +85,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
     quitRan = true;
   });
 
-  // A quit that does not happen fails the test instead of hanging it.
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   EXPECT_EQ(quorvane::percent_main(), 0);
   EXPECT_TRUE(quitRan);
   EXPECT_TRUE(firstHandlerSawEmptyGlobals);
@@ -118,7 +131,7 @@ TEST(Startup, ShowsTheSplashInFrontOfTheMainWindowAndRegistersTheFileTypesUntilQ
     }
   });
   look.start(20);
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   EXPECT_EQ(quorvane::percent_main(), 0);
 
   EXPECT_EQ(registered,
@@ -154,7 +167,7 @@ TEST(Startup, AnErrorDuringStartUpIsReportedThenTheProgramEndsAsAfterAQuitWithSt
   // An executable with no folder above its own: the main window's background
   // picture finds no Resources folder and meets a nil object.
   kv::testing::SetExecutableFile("/quorvane");
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   const int status = quorvane::percent_main();
   kv::testing::SetExecutableFile("");
   kv::testing::SetDialogResponder(nullptr);
