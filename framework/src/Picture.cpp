@@ -68,6 +68,8 @@ const QImage& Picture::Native::Image() {
   if (!encoded.isEmpty()) {
     image = QImage::fromData(encoded, format);
     broken = image.isNull();
+    // Three bytes a pixel instead of four: an opaque picture loses nothing.
+    if (image.format() == QImage::Format_RGB32) image.convertTo(QImage::Format_RGB888);
     encoded = QByteArray();
   }
   return image;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kv {
 namespace {
@@ -33,8 +34,9 @@ bool StandsAlone(unsigned char code) { return code == 0x01 || (code >= 0xD0 && c
 // stuffed FF and the restarts RSTn belong to it.
 std::optional<std::size_t> EndOfScan(Bytes bytes, std::size_t at) {
   for (;;) {
-    auto ff = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), 0xFF);
-    at = static_cast<std::size_t>(ff - bytes.begin());
+    const void* ff = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
+    if (ff == nullptr) return std::nullopt;
+    at = static_cast<std::size_t>(static_cast<const unsigned char*>(ff) - bytes.data());
     if (at + 1 >= bytes.size()) return std::nullopt;
     const unsigned char next = bytes[at + 1];
     if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
