@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Native.h"
-#include "PictureHeader.h"
+#include "PictureKind.h"
 #include "kv/Files.h"
 
 namespace kv {
@@ -78,12 +78,12 @@ const QImage& Picture::Native::Image() {
 Ref<Picture> FolderItem::OpenAsPicture() const {
   std::optional<QByteArray> bytes = ReadRegularFile(path_);
   if (!bytes) return nullptr;
-  const std::optional<PictureHeader> header = ReadPictureHeader(std::span(
+  const std::optional<PictureKind> kind = WholePictureKind(std::span(
       reinterpret_cast<const unsigned char*>(bytes->constData()), static_cast<std::size_t>(bytes->size())));
-  if (!header) return nullptr;
+  if (!kind) return nullptr;
   auto native = std::make_unique<Picture::Native>();
   native->encoded = *std::move(bytes);
-  native->format = header->kind == PictureKind::Jpeg ? "JPEG" : "PNG";
+  native->format = *kind == PictureKind::Jpeg ? "JPEG" : "PNG";
   return New<Picture>(std::move(native));
 }
 

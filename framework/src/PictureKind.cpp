@@ -1,4 +1,4 @@
-#include "PictureHeader.h"
+#include "PictureKind.h"
 
 #include <algorithm>
 #include <array>
@@ -45,73 +45,67 @@ std::optional<std::size_t> EndOfScan(Bytes bytes, std::size_t at) {
   }
 }
 
-std::optional<PictureHeader> WalkJpeg(Bytes bytes) {
-  std::optional<PictureHeader> frame;
-  bool scanned = false;
+bool WalkJpeg(Bytes bytes) {
+  bool framed = false, scanned = false;
   std::size_t at = 2;  // after the start-of-image marker
   for (;;) {
-    if (at >= bytes.size() || bytes[at] != 0xFF) return std::nullopt;
+    if (at >= bytes.size() || bytes[at] != 0xFF) return false;
     while (at < bytes.size() && bytes[at] == 0xFF) ++at;  // fill bytes
-    if (at >= bytes.size()) return std::nullopt;
+    if (at >= bytes.size()) return false;
     const unsigned char code = bytes[at++];
-    if (code == 0xD9) return scanned ? frame : std::nullopt;  // end of image
+    if (code == 0xD9) return scanned;  // end of image
     if (StandsAlone(code)) continue;
-    if (code == 0x00 || code == 0xD8 || bytes.size() - at < 2) return std::nullopt;
+    if (code == 0x00 || code == 0xD8 || bytes.size() - at < 2) return false;
     const std::size_t length = BigEndian(bytes, at, 2);
-    if (length < 2 || bytes.size() - at < length) return std::nullopt;
-    if (IsStartOfFrame(code) && !frame) {
-      // Precision, height, width; a height of 0 would come later, in a DNL.
-      if (length < 8) return std::nullopt;
-      const int height = static_cast<int>(BigEndian(bytes, at + 3, 2));
-      const int width = static_cast<int>(BigEndian(bytes, at + 5, 2));
-      if (height == 0 || width == 0) return std::nullopt;
-      frame = PictureHeader{PictureKind::Jpeg, width, height};
+    if (length < 2 || bytes.size() - at < length) return false;
+    if (IsStartOfFrame(code) && !framed) {
+      // Precision, height, width: no size of 0, not even a height given later.
+      if (length < 8 || BigEndian(bytes, at + 3, 2) == 0 || BigEndian(bytes, at + 5, 2) == 0) return false;
+      framed = true;
     }
     at += length;
     if (code == 0xDA) {  // start of scan: its entropy-coded data follows
-      if (!frame) return std::nullopt;
       const std::optional<std::size_t> end = EndOfScan(bytes, at);
-      if (!end) return std::nullopt;
+      if (!framed || !end) return false;
       at = *end;
       scanned = true;
     }
   }
 }
 
-std::optional<PictureHeader> WalkPng(Bytes bytes) {
+bool WalkPng(Bytes bytes) {
   constexpr std::size_t kLengthAndType = 8, kCrc = 4;
   constexpr std::uint32_t kLargest = 0x7FFFFFFF;  // chunk lengths, width and height
-  std::optional<PictureHeader> header;
-  bool hasData = false;
+  bool headed = false, hasData = false;
   for (std::size_t at = 8; bytes.size() - at >= kLengthAndType + kCrc;) {
     const std::uint32_t length = BigEndian(bytes, at, 4);
     const Bytes type = bytes.subspan(at + 4, 4);
-    if (length > kLargest || bytes.size() - at - kLengthAndType - kCrc < length) return std::nullopt;
+    if (length > kLargest || bytes.size() - at - kLengthAndType - kCrc < length) return false;
     const std::size_t data = at + kLengthAndType;
     auto is = [&](const char* name) { return std::equal(type.begin(), type.end(), name); };
-    if (!header) {
-      // The header chunk comes first.
-      if (!is("IHDR") || length != 13) return std::nullopt;
+    if (!headed) {
+      // The header chunk comes first, with the width and the height.
+      if (!is("IHDR") || length != 13) return false;
       const std::uint32_t width = BigEndian(bytes, data, 4), height = BigEndian(bytes, data + 4, 4);
-      if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
-      header = PictureHeader{PictureKind::Png, static_cast<int>(width), static_cast<int>(height)};
+      if (width == 0 || height == 0 || width > kLargest || height > kLargest) return false;
+      headed = true;
     } else if (is("IDAT")) {
       hasData = true;
     } else if (is("IEND")) {
-      return hasData ? header : std::nullopt;
+      return hasData;
     }
     at = data + length + kCrc;
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
 
-std::optional<PictureHeader> ReadPictureHeader(Bytes bytes) {
+std::optional<PictureKind> WholePictureKind(Bytes bytes) {
   static constexpr std::array<unsigned char, 3> kJpeg = {0xFF, 0xD8, 0xFF};
   static constexpr std::array<unsigned char, 8> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (StartsWith(bytes, kJpeg)) return WalkJpeg(bytes);
-  if (StartsWith(bytes, kPng)) return WalkPng(bytes);
+  if (StartsWith(bytes, kJpeg) && WalkJpeg(bytes)) return PictureKind::Jpeg;
+  if (StartsWith(bytes, kPng) && WalkPng(bytes)) return PictureKind::Png;
   return std::nullopt;
 }
 
