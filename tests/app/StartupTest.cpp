@@ -18,6 +18,7 @@
 #include "kv/testing/Seam.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/shared/Module1.h"
+#include "windows/shared/ResourcePictures.h"
 #include "windows/window1/MenuBar1.h"
 #include "windows/window1/Window1.h"
 
@@ -68,6 +69,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   bool windowsWentFirst = false;
   bool quitRan = false;
   std::weak_ptr<class quorvane::MenuBar1> menuBar;
+  std::weak_ptr<kv::Picture> background;
 
   QTimer::singleShot(0, [&] {
     firstHandlerSawEmptyGlobals = thename.empty() && !iscreated;
@@ -76,6 +78,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
               QString("Outil de génération de fiches poisson"));
     EXPECT_EQ(kv::testing::ContentOf(*window)->size(), QSize(877, 626));
     menuBar = quorvane::MenuBar1().Shared();
+    background = quorvane::fond1().Shared();
     thename = "Betta.html";
     // The framework's windows are released before the program's globals.
     QObject::connect(kv::testing::TopLevelOf(*window), &QObject::destroyed, [&] {
@@ -93,6 +96,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
   EXPECT_TRUE(kv::GetImplicitObject_("MenuBar1").IsNil());
   EXPECT_TRUE(menuBar.expired()) << "the menu bar is gone with its last reference";
+  EXPECT_TRUE(background.expired()) << "the pictures' caches are released too";
   EXPECT_TRUE(thename.empty());
   EXPECT_TRUE(dialogs.Messages().empty()) << "quitting asks nothing";
 }

@@ -31,22 +31,18 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) {
 // which resets the prediction of the blocks' mean: the first is black and the
 // second white only when the restart is decoded as one.
 std::string WithARestartMarker() {
-  return Bytes({0xFF, 0xD8,                     // start of image
-                0xFF, 0xDB, 0x00, 0x43, 0x00})  // quantizers, all 1
-         + std::string(64, '\x01') +
-         Bytes({0xFF, 0xC0, 0x00, 0x0B, 8,    0x00, 0x08, 0x00, 0x10, 1, 1, 0x11, 0,  // frame: 16 x 8, one
-                                                                                      // component
-                0xFF, 0xC4, 0x00, 0x15, 0x00, 0,    2,    0,    0,    0, 0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0,
-                0x0A,
-                0x00,  // mean: 00 for a difference of 10 bits, 01 for none
-                0xFF, 0xC4, 0x00, 0x14, 0x10, 1,    0,    0,    0,    0, 0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0,
-                0x00,                                // the rest: 0 for the end of the block
-                0xFF, 0xDD, 0x00, 0x04, 0x00, 0x01,  // a restart after every block
-                0xFF, 0xDA, 0x00, 0x08, 1,    1,    0x00, 0,    63,   0,  // the scan
-                0x00, 0x77,                                               // -1016: black
-                0xFF, 0xD0,                                               // restart
-                0x3F, 0x87,                                               // +1016: white
-                0xFF, 0xD9});                                             // end of image
+  std::string jpeg = Bytes({0xFF, 0xD8});                                   // start of image
+  jpeg += Bytes({0xFF, 0xDB, 0x00, 0x43, 0x00}) + std::string(64, '\x01');  // quantizers, all 1
+  jpeg += Bytes({0xFF, 0xC0, 0x00, 0x0B, 8, 0, 8, 0, 16, 1, 1, 0x11, 0});   // frame: 16 x 8, one component
+  // The blocks' mean: code 00 for a difference of 10 bits, 01 for none.
+  jpeg += Bytes({0xFF, 0xC4, 0x00, 0x15, 0x00, 0, 2}) + std::string(14, '\0') + Bytes({0x0A, 0x00});
+  // The rest of a block: code 0 for its end.
+  jpeg += Bytes({0xFF, 0xC4, 0x00, 0x14, 0x10, 1}) + std::string(15, '\0') + Bytes({0x00});
+  jpeg += Bytes({0xFF, 0xDD, 0x00, 0x04, 0x00, 0x01});            // a restart after every block
+  jpeg += Bytes({0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0, 63, 0});  // the scan
+  jpeg += Bytes({0x00, 0x77, 0xFF, 0xD0, 0x3F, 0x87});            // -1016 (black), restart, +1016 (white)
+  jpeg += Bytes({0xFF, 0xD9});                                    // end of image
+  return jpeg;
 }
 
 std::string Encoded(const QImage& image, const char* format, bool progressive = false) {
