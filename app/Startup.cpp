@@ -8,18 +8,18 @@
 #include "app/Words.h"
 #include "kv/Runtime.h"
 #include "windows/shared/Module1.h"
+#include "windows/shared/ResourcePictures.h"
 #include "windows/window1/MenuBar1.h"
 #include "windows/window1/Window1.h"
 
 namespace quorvane {
 namespace {
 
-// Released at quit, after the framework's own globals, in this order.
+// Released at quit, after the framework's own globals, in this order; the
+// resource pictures' caches last.
 constexpr std::array kReleases = {
-    &FileTypes::pTextPlain_Exit,
-    &FileTypes::pQuorvane_Exit,
-    &MenuBar1::_implicitInstance_Exit,
-    &Module1::thename_Exit,
+    &FileTypes::pTextPlain_Exit, &FileTypes::pQuorvane_Exit, &MenuBar1::_implicitInstance_Exit,
+    &Module1::thename_Exit,      &ReleaseResourcePictures,
 };
 
 }  // namespace

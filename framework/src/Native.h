@@ -25,9 +25,12 @@ namespace kv {
 
 // A picture is decoded on its first use, so that a window built before it is
 // shown does not wait for its background: its file's bytes are kept until then.
+// A picture whose decoding fails is broken and shows nothing.
 struct Picture::Native {
   QByteArray encoded;
+  const char* format = nullptr;  // the decoder's name for its kind
   QImage image;
+  bool broken = false;
   const QImage& Image();
 };
 

@@ -18,6 +18,7 @@
 #include "kv/testing/Seam.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/shared/Module1.h"
+#include "windows/shared/ResourcePictures.h"
 #include "windows/window1/MenuBar1.h"
 #include "windows/window1/Window1.h"
 
@@ -44,6 +45,20 @@ void PressQuitShortcut(class quorvane::Window1& window) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
 }
 
+// A quit that does not happen fails the test instead of hanging it. The timer
+// ends with the test, so that it cannot end a later one.
+class QuitGuard {
+ public:
+  QuitGuard() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] { kv::Quit(3); });
+    timer_.start(10000);
+  }
+
+ private:
+  QTimer timer_;
+};
+
 class QuitTest : public ::testing::TestWithParam<QuitWay> {};
 
 // The whole run, from the entry routine to its result, with the user's part
@@ -54,6 +69,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   bool windowsWentFirst = false;
   bool quitRan = false;
   std::weak_ptr<class quorvane::MenuBar1> menuBar;
+  std::weak_ptr<kv::Picture> background;
 
   QTimer::singleShot(0, [&] {
     firstHandlerSawEmptyGlobals = thename.empty() && !iscreated;
@@ -62,6 +78,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
               QString("Outil de génération de fiches poisson"));
     EXPECT_EQ(kv::testing::ContentOf(*window)->size(), QSize(877, 626));
     menuBar = quorvane::MenuBar1().Shared();
+    background = quorvane::fond1().Shared();
     thename = "Betta.html";
     // The framework's windows are released before the program's globals.
     QObject::connect(kv::testing::TopLevelOf(*window), &QObject::destroyed, [&] {
@@ -71,8 +88,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
     quitRan = true;
   });
 
-  // A quit that does not happen fails the test instead of hanging it.
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   EXPECT_EQ(quorvane::percent_main(), 0);
   EXPECT_TRUE(quitRan);
   EXPECT_TRUE(firstHandlerSawEmptyGlobals);
@@ -80,6 +96,7 @@ TEST_P(QuitTest, RunsTheReleaseSequenceAndExitsWithZero) {
   EXPECT_TRUE(kv::GetImplicitWindow_("Window1.Window1").IsNil());
   EXPECT_TRUE(kv::GetImplicitObject_("MenuBar1").IsNil());
   EXPECT_TRUE(menuBar.expired()) << "the menu bar is gone with its last reference";
+  EXPECT_TRUE(background.expired()) << "the pictures' caches are released too";
   EXPECT_TRUE(thename.empty());
   EXPECT_TRUE(dialogs.Messages().empty()) << "quitting asks nothing";
 }
@@ -118,7 +135,7 @@ TEST(Startup, ShowsTheSplashInFrontOfTheMainWindowAndRegistersTheFileTypesUntilQ
     }
   });
   look.start(20);
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   EXPECT_EQ(quorvane::percent_main(), 0);
 
   EXPECT_EQ(registered,
@@ -154,7 +171,7 @@ TEST(Startup, AnErrorDuringStartUpIsReportedThenTheProgramEndsAsAfterAQuitWithSt
   // An executable with no folder above its own: the main window's background
   // picture finds no Resources folder and meets a nil object.
   kv::testing::SetExecutableFile("/quorvane");
-  QTimer::singleShot(10000, [] { kv::Quit(3); });
+  QuitGuard guard;
   const int status = quorvane::percent_main();
   kv::testing::SetExecutableFile("");
   kv::testing::SetDialogResponder(nullptr);

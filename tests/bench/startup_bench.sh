@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of quorvane beside two baselines: the smallest Qt window with text,
-# and the main window written by hand in plain Qt. For each: the time from exec
-# to the map of its window, as the X server reports it to a listener started
-# before the program, and the resident memory one second later.
+# and quorvane's start-up written by hand in plain Qt (Qt's translations, the
+# main window, then the splash). For each: the time from exec to the map of its
+# first window, as the X server reports it to a listener started before the
+# program, and the resident memory one second later.
 # Usage: startup_bench.sh <build dir> [runs]   (a Release build with benchmarks; runs default to 10)
 # Runs under an Xvfb of its own; the programs take turns, after one unmeasured warm-up each.
 set -uo pipefail
@@ -17,7 +18,7 @@ readonly NAMES=(quorvane text_window handwritten_window)
 readonly -A COMMANDS=(
   [quorvane]="$build/Quorvane/bin/quorvane"
   [text_window]="$build/tests/bench/startup/text_window"
-  [handwritten_window]="$build/tests/bench/startup/handwritten_window $build/Quorvane/Resources/fond1.jpg"
+  [handwritten_window]="$build/tests/bench/startup/handwritten_window $build/Quorvane/Resources/fond1.jpg $build/Quorvane/Resources/zph-inv.jpg"
 )
 readonly TIMER="$build/tests/bench/startup/map_timer"
 readonly STOP_AT_MAP="$build/tests/bench/startup/libstop_at_map.so"

@@ -56,8 +56,9 @@ class KV_EXPORT FolderItem : public Object {
   // A stream on the file, read as it is asked for; nil when the file is no
   // regular file or cannot be opened (error set).
   Ref<TextInputStream> OpenAsTextFile(FileError* error = nullptr) const;
-  // The picture that the file holds (JPEG, PNG...); nil when the file is
-  // missing or holds no picture that can be read.
+  // The picture that the file holds, a JPEG or a PNG told by its content; nil
+  // at once when the file is missing, no regular file, larger than 64 MiB, or
+  // no whole picture of those kinds. Decoded when it is first shown.
   Ref<Picture> OpenAsPicture() const;
 
  private:

@@ -7,12 +7,16 @@
 
 namespace kv {
 
-// A picture, shown as a window's backdrop.
+// A picture, shown as a window's backdrop. Its file is decoded when it is
+// first shown.
 class KV_EXPORT Picture : public Object {
  public:
   struct Native;
   explicit Picture(std::unique_ptr<Native> native);
   ~Picture() override;
+  // True once decoding has failed: the picture shows nothing, and its file is
+  // worth reading again.
+  bool Broken() const;
   Native& Native_() const { return *native_; }
 
  private:

@@ -1,17 +1,22 @@
-// The main window written by hand in plain Qt: the same 62 controls, the
-// menu bar and a JPEG background, without our framework. The baseline that
-// quorvane's start-up time and memory must not exceed.
-// Usage: handwritten_window [background.jpg]
+// What quorvane does at start-up, written by hand in plain Qt: Qt's French
+// translations, the main window with the same 62 controls, the menu bar and a
+// JPEG background, then the 200 x 200 splash with its JPEG, modal in front of
+// it for two seconds. The baseline that quorvane's start-up time and memory
+// must not exceed.
+// Usage: handwritten_window [background.jpg [splash.jpg]]
 #include <QApplication>
 #include <QButtonGroup>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -95,18 +100,22 @@ constexpr Item kItems[] = {
     {'B', 807, 590, 57, 22, "Quitter", 0},
 };
 
+// A back colour, if any, under a picture drawn at its own size from the top
+// left corner.
 class Backdrop : public QWidget {
  public:
-  explicit Backdrop(const QString& picture) : image_(picture) {}
+  explicit Backdrop(const QString& picture, QColor back = QColor()) : image_(picture), back_(back) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    if (!image_.isNull()) painter.drawImage(rect(), image_);
+    if (back_.isValid()) painter.fillRect(rect(), back_);
+    if (!image_.isNull()) painter.drawImage(QPoint(0, 0), image_);
   }
 
  private:
   QImage image_;
+  QColor back_;
 };
 
 class Filled : public QWidget {
@@ -171,10 +180,29 @@ QWidget* Make(const Item& item, QWidget* content, QButtonGroup& difficulty) {
   }
 }
 
+QString Argument(int argc, char** argv, int index) {
+  return argc > index ? QString::fromLocal8Bit(argv[index]) : QString();
+}
+
+// The splash: a fixed dark square with its picture, closed by a timer.
+void ShowSplash(const QString& picture) {
+  auto* splash = new Backdrop(picture, QColor(0x05, 0x05, 0x05));
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->setWindowTitle(QStringLiteral("Quorvane"));
+  splash->setFixedSize(200, 200);
+  splash->setWindowModality(Qt::ApplicationModal);
+  splash->show();
+  QTimer::singleShot(2000, splash, &QWidget::close);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Qt's own texts in French, as quorvane's file dialogs and buttons have them.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts);
   // The font that quorvane's controls use.
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(12);
@@ -195,12 +223,14 @@ int main(int argc, char** argv) {
       edit->addAction(QString::fromUtf8(item));
   }
   layout->setMenuBar(menus);
-  auto* content = new Backdrop(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+  auto* content = new Backdrop(Argument(argc, argv, 1));
   content->setFixedSize(877, 626);
   layout->addWidget(content);
   QButtonGroup difficulty;
   for (const Item& item : kItems)
     Make(item, content, difficulty)->setGeometry(item.left, item.top, item.width, item.height);
   window.show();
+  // As quorvane's Open event, once the event loop runs.
+  QTimer::singleShot(0, [&] { ShowSplash(Argument(argc, argv, 2)); });
   return application.exec();
 }

@@ -30,12 +30,15 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 class Helpwin : public ::testing::Test {
  protected:
-  void TearDown() override { kv::ReleaseFrameworkGlobals(); }
+  // Ends as the program's quit does, the pictures' caches with the rest.
+  void TearDown() override {
+    kv::ReleaseFrameworkGlobals();
+    ReleaseResourcePictures();
+  }
 };
 
 TEST_F(Helpwin, WithoutItsPictureItOpensAllTheSameAndTheNextOnePicksThePictureUp) {
   ApplicationFolder folder;
-  if (help()) GTEST_SKIP() << "help.jpg was read earlier in this process; ctest runs each test alone";
   kv::Ref<class helpwin> bare = quorvane::helpwin();
   EXPECT_TRUE(bare->ControlNamed<kv::Canvas>("Canvas1")->Backdrop().IsNil());
   EXPECT_EQ(bare->Controls().size(), 3u) << "text and button are there";

@@ -21,12 +21,15 @@ namespace {
 
 class QuorvaneinfoTest : public ::testing::Test {
  protected:
-  void TearDown() override { kv::ReleaseFrameworkGlobals(); }
+  // Ends as the program's quit does, the pictures' caches with the rest.
+  void TearDown() override {
+    kv::ReleaseFrameworkGlobals();
+    ReleaseResourcePictures();
+  }
 };
 
 TEST_F(QuorvaneinfoTest, WithoutItsPictureItOpensAllTheSameAndTheNextOnePicksThePictureUp) {
   ApplicationFolder folder;
-  if (wmk2()) GTEST_SKIP() << "wmk2.jpg was read earlier in this process; ctest runs each test alone";
   kv::Ref<class Quorvaneinfo> bare = quorvane::Quorvaneinfo();
   EXPECT_TRUE(bare->ControlNamed<kv::Canvas>("Canvas1")->Backdrop().IsNil());
   EXPECT_EQ(bare->Controls().size(), 3u);

@@ -5,11 +5,15 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "kv/ImplicitInstance.h"
 #include "kv/Runtime.h"
 #include "kv/testing/Native.h"
 #include "tests/support/ApplicationFolder.h"
+#include "tests/support/DamagedPictures.h"
 #include "windows/shared/ResourcePictures.h"
 
 namespace quorvane::testing {
@@ -17,20 +21,38 @@ namespace {
 
 class SplashTest : public ::testing::Test {
  protected:
-  void TearDown() override { kv::ReleaseFrameworkGlobals(); }
+  // Ends as the program's quit does, the pictures' caches with the rest.
+  void TearDown() override {
+    kv::ReleaseFrameworkGlobals();
+    ReleaseResourcePictures();
+  }
   static QColor CentreOf(const kv::Window& window) {
     return kv::testing::ContentOf(window)->grab().toImage().pixelColor(100, 100);
   }
+  // The pixels of the content area that differ from the dark back colour.
+  static int LighterPixels(const kv::Window& window) {
+    const QImage shown = kv::testing::ContentOf(window)->grab().toImage();
+    int lighter = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) lighter += shown.pixelColor(x, y) != QColor(0x05, 0x05, 0x05);
+    return lighter;
+  }
 };
 
-TEST_F(SplashTest, WithoutItsPictureItShowsItsDarkBackColourAndTheNextOnePicksThePictureUp) {
+// A picture file that is missing, cut short or that cannot be decoded leaves
+// the dark back colour alone, with no grey block over it.
+TEST_F(SplashTest, WithoutAWholePictureItShowsItsDarkBackColourAndTheNextOnePicksThePictureUp) {
   ApplicationFolder folder;
-  if (zphinv()) GTEST_SKIP() << "zph-inv.jpg was read earlier in this process; ctest runs each test alone";
-  kv::Ref<class Splash> bare = quorvane::Splash();
-  EXPECT_TRUE(bare->Backdrop().IsNil());
-  EXPECT_EQ(CentreOf(*bare), QColor(0x05, 0x05, 0x05));
-  bare->Close();
-  bare.Release();
+  for (const auto& [damage, bytes] : {std::pair{"missing", std::optional<std::string>()},
+                                      {"cut after 700 bytes", CutAfter("zph-inv.jpg", 700)},
+                                      {"undecodable", Undecodable("zph-inv.jpg")}}) {
+    SCOPED_TRACE(damage);
+    if (bytes) folder.Put("zph-inv.jpg", *bytes);
+    kv::Ref<class Splash> bare = quorvane::Splash();
+    EXPECT_EQ(LighterPixels(*bare), 0);
+    bare->Close();
+    bare.Release();
+  }
 
   folder.PutShipped("zph-inv.jpg");
   kv::Ref<class Splash> pictured = quorvane::Splash();
