@@ -154,23 +154,15 @@ void Write(PropertyList& list, const TimerForm& form) {
 }
 
 // The framework's own class of each kind.
-template <class C>
-Ref<Control> MakeStandard(Window& window, std::int32_t index) {
-  Ref<C> control = window.New_<C>();
-  control->Index(index);
-  control->Constructor();
-  return control;
-}
-
-ControlMaker StandardMaker(const RectangleForm&) { return &MakeStandard<Rectangle>; }
-ControlMaker StandardMaker(const BevelButtonForm&) { return &MakeStandard<BevelButton>; }
-ControlMaker StandardMaker(const PushButtonForm&) { return &MakeStandard<PushButton>; }
-ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioButton>; }
-ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
-ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }
-ControlMaker StandardMaker(const CanvasForm&) { return &MakeStandard<Canvas>; }
-ControlMaker StandardMaker(const HTMLViewerForm&) { return &MakeStandard<HTMLViewer>; }
-ControlMaker StandardMaker(const TimerForm&) { return &MakeStandard<Timer>; }
+ControlMaker StandardMaker(const RectangleForm&) { return &Make<Rectangle>; }
+ControlMaker StandardMaker(const BevelButtonForm&) { return &Make<BevelButton>; }
+ControlMaker StandardMaker(const PushButtonForm&) { return &Make<PushButton>; }
+ControlMaker StandardMaker(const RadioButtonForm&) { return &Make<RadioButton>; }
+ControlMaker StandardMaker(const EditFieldForm&) { return &Make<EditField>; }
+ControlMaker StandardMaker(const StaticTextForm&) { return &Make<StaticText>; }
+ControlMaker StandardMaker(const CanvasForm&) { return &Make<Canvas>; }
+ControlMaker StandardMaker(const HTMLViewerForm&) { return &Make<HTMLViewer>; }
+ControlMaker StandardMaker(const TimerForm&) { return &Make<Timer>; }
 
 }  // namespace
 

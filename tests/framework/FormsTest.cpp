@@ -117,8 +117,8 @@ TEST(Forms, AFormCarriesWhatItNamesAndTheKindsDefaultsForTheRest) {
   }
 }
 
-// A window declared as data: a rectangle holding a button of the window's own
-// class, and one member of a control array.
+// A window declared as data: a rectangle holding a button, and two members of
+// a control array made by classes of the window's own.
 class FormWindow : public kv::Window {
  public:
   FormWindow() : kv::Window("FormWindow.FormWindow") {}
@@ -132,15 +132,19 @@ class FormWindow : public kv::Window {
     void ApplyOwnProperties() override { backdropBeforeList = !Backdrop().IsNil(); }
   };
 
+  // Takes its index and leaves setting it to the framework.
   class Numbered : public kv::RadioButton {
    public:
     void Constructor(std::int32_t index) {
       constructedWith = index;
-      Index(index);
+      indexWhenConstructed = Index();
       RectControl::Constructor();
     }
-    std::int32_t constructedWith = -1;
+    std::int32_t constructedWith = -1, indexWhenConstructed = -1;
   };
+
+  // A class of the window's own with the standard construction only.
+  class Plain : public kv::RadioButton {};
 
   void Clicked(kv::Control& me) { clicked.push_back(me.Name() + "/" + std::to_string(me.Index())); }
   std::vector<std::string> clicked;
@@ -150,7 +154,7 @@ class FormWindow : public kv::Window {
   void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
 
  private:
-  static const std::array<kv::ControlRow<FormWindow>, 6> kRows;
+  static const std::array<kv::ControlRow<FormWindow>, 7> kRows;
 };
 
 kv::Ref<kv::Picture> APicture() {
@@ -159,12 +163,14 @@ kv::Ref<kv::Picture> APicture() {
   return picture;
 }
 
-const std::array<kv::ControlRow<FormWindow>, 6> FormWindow::kRows = {{
+const std::array<kv::ControlRow<FormWindow>, 7> FormWindow::kRows = {{
     {kv::RectangleForm{.name = "Box", .place = {0, 0, 200, 50}}},
     {kv::BevelButtonForm{.name = "Go", .place = {10, 10, 60, 22}, .caption = "Aller", .parent = "Box"},
      &FormWindow::Clicked},
     {kv::RadioButtonForm{.name = "choice", .index = 3, .place = {10, 60, 60, 20}, .caption = "4"},
      &FormWindow::Clicked, &kv::Make<FormWindow::Numbered>},
+    {kv::RadioButtonForm{.name = "choice", .index = 4, .place = {70, 60, 30, 20}, .caption = "5"}, nullptr,
+     &kv::Make<FormWindow::Plain>},
     {kv::PushButtonForm{.name = "Close", .place = {100, 60, 60, 26}, .caption = "fermer"},
      &FormWindow::Clicked},
     {kv::CanvasForm{.name = "Picture", .place = {0, 50, 136, 81}, .backdrop = &APicture}, nullptr,
@@ -174,12 +180,15 @@ const std::array<kv::ControlRow<FormWindow>, 6> FormWindow::kRows = {{
 
 TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
   kv::Ref<FormWindow> window = kv::ImplicitInstance<FormWindow>("FormWindow.FormWindow");
-  ASSERT_EQ(window->Controls().size(), 6u);
+  ASSERT_EQ(window->Controls().size(), 7u);
   EXPECT_EQ(window->ControlNamed<kv::BevelButton>("Go")->Caption(), "Aller");
   EXPECT_EQ(window->ControlNamed("Go")->StringProperty("InitialParent"), "Box");
   kv::Ref<FormWindow::Numbered> member = window->ControlNamed<FormWindow::Numbered>("choice", 3);
   ASSERT_FALSE(member.IsNil()) << "made by the window's own class under its name and index";
   EXPECT_EQ(member->constructedWith, 3);
+  EXPECT_EQ(member->indexWhenConstructed, 3) << "the index is set before the Constructor runs";
+  EXPECT_FALSE(window->ControlNamed<FormWindow::Plain>("choice", 4).IsNil())
+      << "a class without a Constructor of its own is found under its index too";
   EXPECT_TRUE(window->ControlNamed("choice").IsNil()) << "a member of an array is found with its index only";
 
   QTest::mouseClick(kv::testing::ViewOf(*window->ControlNamed("Go")), Qt::LeftButton);
