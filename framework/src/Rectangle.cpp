@@ -49,10 +49,13 @@ void Rectangle::CreateView() {
   Native_().view = view;
 }
 
-void Rectangle::ApplyOwnProperties() {
-  ViewAs<RectangleView>(*this).Style(ToQColor(ColorProperty("FillColor", Rgb(0xffffff))),
-                                     IntegerProperty("BorderWidth"), ToQColor(ColorProperty("TopLeftColor")),
-                                     ToQColor(ColorProperty("BottomRightColor")));
+void Rectangle::ApplyOwnProperties(const PropertySet& changed) {
+  static constexpr PropertySet kStyle = {Id("FillColor"), Id("BorderWidth"), Id("TopLeftColor"),
+                                         Id("BottomRightColor")};
+  if (!changed.HasAny(kStyle)) return;
+  ViewAs<RectangleView>(*this).Style(
+      ToQColor(ColorProperty(Id("FillColor"), Rgb(0xffffff))), IntegerProperty(Id("BorderWidth")),
+      ToQColor(ColorProperty(Id("TopLeftColor"))), ToQColor(ColorProperty(Id("BottomRightColor"))));
 }
 
 }  // namespace kv

@@ -21,7 +21,8 @@ using Names = std::vector<std::string>;
 
 Names NamesOf(const kv::PropertyList& list) {
   Names names;
-  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes())) names.emplace_back(property.name);
+  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes()))
+    names.emplace_back(property.Name());
   return names;
 }
 
@@ -90,30 +91,30 @@ TEST(Forms, AFormCarriesWhatItNamesAndTheKindsDefaultsForTheRest) {
       kv::PropertiesOf(kv::EditFieldForm{.name = "np", .place = {1, 2, 3, 4}, .text = "Titre", .tabIndex = 7})
           .Bytes());
   const std::vector<kv::Property> expected = {
-      {"Name", "np"},
-      {"Index", kv::kNoIndex},
-      {"Left", 1},
-      {"Top", 2},
-      {"Width", 3},
-      {"Height", 4},
-      {"TabIndex", 7},
-      {"Border", true},
-      {"TextColor", kv::kBlack},
-      {"BackColor", kv::kWhite},
-      {"Enabled", true},
-      {"Visible", true},
-      {"TextFont", std::string("System")},
-      {"TextSize", 0},
-      {"Text", std::string("Titre")},
-      {"ReadOnly", false},
-      {"LimitText", 0},
-      {"InitialParent", std::string()},
+      {kv::Id("Name"), "np"},
+      {kv::Id("Index"), kv::kNoIndex},
+      {kv::Id("Left"), 1},
+      {kv::Id("Top"), 2},
+      {kv::Id("Width"), 3},
+      {kv::Id("Height"), 4},
+      {kv::Id("TabIndex"), 7},
+      {kv::Id("Border"), true},
+      {kv::Id("TextColor"), kv::kBlack},
+      {kv::Id("BackColor"), kv::kWhite},
+      {kv::Id("Enabled"), true},
+      {kv::Id("Visible"), true},
+      {kv::Id("TextFont"), std::string("System")},
+      {kv::Id("TextSize"), 0},
+      {kv::Id("Text"), std::string("Titre")},
+      {kv::Id("ReadOnly"), false},
+      {kv::Id("LimitText"), 0},
+      {kv::Id("InitialParent"), std::string()},
   };
   for (const kv::Property& want : expected) {
     auto found = std::find_if(properties.begin(), properties.end(),
-                              [&](const kv::Property& p) { return p.name == want.name; });
-    ASSERT_NE(found, properties.end()) << want.name;
-    EXPECT_EQ(found->value, want.value) << want.name;
+                              [&](const kv::Property& p) { return p.id == want.id; });
+    ASSERT_NE(found, properties.end()) << want.Name();
+    EXPECT_EQ(found->value, want.value) << want.Name();
   }
 }
 
@@ -129,7 +130,7 @@ class FormWindow : public kv::Window {
     bool backdropBeforeList = false;
 
    protected:
-    void ApplyOwnProperties() override { backdropBeforeList = !Backdrop().IsNil(); }
+    void ApplyOwnProperties(const kv::PropertySet&) override { backdropBeforeList = !Backdrop().IsNil(); }
   };
 
   // Takes its index and leaves setting it to the framework.
