@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "kv/Errors.h"
@@ -52,12 +53,14 @@ std::optional<PropertyId> FindId(std::string_view name) {
   return static_cast<PropertyId>(place);
 }
 
-bool IsNameCharacter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::uint8_t* PutBigEndian(std::uint8_t* out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<std::uint8_t>(value >> shift);
   return out;
 }
+
+constexpr std::size_t kLongestName = std::ranges::max(kDeclaredProperties, {}, [](const auto& declared) {
+                                       return declared.name.size();
+                                     }).name.size();
 
 // Reads the entries of a list; the texts of its errors are made only when one
 // is raised.
@@ -81,44 +84,54 @@ class Reader {
     return value;
   }
 
+  // The entry's name runs to its blank, no further than the longest declared
+  // name; the table then tells whether it is one.
   PropertyId Name() {
-    std::size_t start = position_;
-    while (position_ < bytes_.size() && IsNameCharacter(bytes_[position_])) ++position_;
-    if (position_ == start) throw PropertyListException("malformed property list: an entry has no name");
-    const std::string_view name(reinterpret_cast<const char*>(bytes_.data()) + start, position_ - start);
-    if (Take(1, "the blank after ", name)[0] != ' ')
+    const std::uint8_t* start = bytes_.data() + position_;
+    const std::size_t room = std::min(bytes_.size() - position_, kLongestName + 1);
+    const auto* blank = static_cast<const std::uint8_t*>(std::memchr(start, ' ', room));
+    const std::string_view name(reinterpret_cast<const char*>(start),
+                                blank != nullptr ? static_cast<std::size_t>(blank - start) : room);
+    if (blank == nullptr)
       throw PropertyListException("malformed property list: no blank after " + std::string(name));
+    if (name.empty()) throw PropertyListException("malformed property list: an entry has no name");
+    position_ += name.size() + 1;
     return IdOfProperty(name);
+  }
+
+  // Reads the value of the property into place, which holds its kind.
+  void Value(PropertyId id, PropertyValue& value) {
+    const auto [name, kind] = DeclarationOf(id);
+    switch (kind) {
+      case PropertyKind::Integer:
+        value = static_cast<std::int32_t>(BigEndian("the value of ", name));
+        return;
+      case PropertyKind::Boolean: {
+        std::uint8_t byte = Take(1, "the value of ", name)[0];
+        if (byte > 1)
+          throw PropertyListException("malformed property list: " + std::string(name) + " is no boolean");
+        value = byte == 1;
+        return;
+      }
+      case PropertyKind::Color: {
+        auto rgb = Take(3, "the value of ", name);
+        value = kv::Color{rgb[0], rgb[1], rgb[2]};
+        return;
+      }
+      case PropertyKind::String: {
+        std::uint32_t length = BigEndian("the length of ", name);
+        auto text = Take(length, "the text of ", name);
+        value.emplace<std::string>(reinterpret_cast<const char*>(text.data()), text.size());
+        return;
+      }
+    }
+    throw PropertyListException("unknown kind of property " + std::string(name));
   }
 
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };
-
-PropertyValue ReadValue(Reader& reader, PropertyId id) {
-  const auto [name, kind] = DeclarationOf(id);
-  switch (kind) {
-    case PropertyKind::Integer:
-      return static_cast<std::int32_t>(reader.BigEndian("the value of ", name));
-    case PropertyKind::Boolean: {
-      std::uint8_t byte = reader.Take(1, "the value of ", name)[0];
-      if (byte > 1)
-        throw PropertyListException("malformed property list: " + std::string(name) + " is no boolean");
-      return byte == 1;
-    }
-    case PropertyKind::Color: {
-      auto rgb = reader.Take(3, "the value of ", name);
-      return kv::Color{rgb[0], rgb[1], rgb[2]};
-    }
-    case PropertyKind::String: {
-      std::uint32_t length = reader.BigEndian("the length of ", name);
-      auto text = reader.Take(length, "the text of ", name);
-      return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-    }
-  }
-  throw PropertyListException("unknown kind of property " + std::string(name));
-}
 
 // A control's list is a few hundred bytes: reserved at once, most never grow.
 constexpr std::size_t kTypicalListBytes = 512;
@@ -132,39 +145,54 @@ PropertyId IdOfProperty(std::string_view name) {
   throw PropertyListException("unknown property " + std::string(name));
 }
 
-std::uint8_t* PropertyList::Begin(std::string_view name, PropertyKind kind, std::size_t size) {
-  if (DeclarationOf(IdOfProperty(name)).kind != kind)
+std::uint8_t* PropertyList::Begin(PropertyId id, PropertyKind kind, std::size_t size) {
+  const auto [name, declared] = DeclarationOf(id);
+  if (declared != kind)
     throw PropertyListException("property " + std::string(name) + " given a value of the wrong kind");
   if (bytes_.capacity() == 0) bytes_.reserve(kTypicalListBytes);
   const std::size_t at = bytes_.size();
   bytes_.resize(at + name.size() + 1 + size);
-  std::uint8_t* out = std::copy(name.begin(), name.end(), bytes_.data() + at);
-  *out = ' ';
-  return out + 1;
+  std::uint8_t* out = bytes_.data() + at;
+  std::memcpy(out, name.data(), name.size());
+  out[name.size()] = ' ';
+  return out + name.size() + 1;
 }
 
-PropertyList& PropertyList::Integer(std::string_view name, std::int32_t value) {
-  PutBigEndian(Begin(name, PropertyKind::Integer, 4), static_cast<std::uint32_t>(value));
+PropertyList& PropertyList::Integer(PropertyId id, std::int32_t value) {
+  PutBigEndian(Begin(id, PropertyKind::Integer, 4), static_cast<std::uint32_t>(value));
   return *this;
 }
 
-PropertyList& PropertyList::Boolean(std::string_view name, bool value) {
-  *Begin(name, PropertyKind::Boolean, 1) = value ? 1 : 0;
+PropertyList& PropertyList::Boolean(PropertyId id, bool value) {
+  *Begin(id, PropertyKind::Boolean, 1) = value ? 1 : 0;
   return *this;
 }
 
-PropertyList& PropertyList::Colour(std::string_view name, Color value) {
-  std::uint8_t* out = Begin(name, PropertyKind::Color, 3);
+PropertyList& PropertyList::Colour(PropertyId id, Color value) {
+  std::uint8_t* out = Begin(id, PropertyKind::Color, 3);
   out[0] = value.red;
   out[1] = value.green;
   out[2] = value.blue;
   return *this;
 }
 
-PropertyList& PropertyList::String(std::string_view name, std::string_view value) {
-  std::uint8_t* out = Begin(name, PropertyKind::String, 4 + value.size());
-  std::copy(value.begin(), value.end(), PutBigEndian(out, static_cast<std::uint32_t>(value.size())));
+PropertyList& PropertyList::String(PropertyId id, std::string_view value) {
+  std::uint8_t* out = Begin(id, PropertyKind::String, 4 + value.size());
+  std::memcpy(PutBigEndian(out, static_cast<std::uint32_t>(value.size())), value.data(), value.size());
   return *this;
+}
+
+PropertyList& PropertyList::Integer(std::string_view name, std::int32_t value) {
+  return Integer(IdOfProperty(name), value);
+}
+PropertyList& PropertyList::Boolean(std::string_view name, bool value) {
+  return Boolean(IdOfProperty(name), value);
+}
+PropertyList& PropertyList::Colour(std::string_view name, Color value) {
+  return Colour(IdOfProperty(name), value);
+}
+PropertyList& PropertyList::String(std::string_view name, std::string_view value) {
+  return String(IdOfProperty(name), value);
 }
 
 std::vector<Property> DecodePropertyList(std::span<const std::uint8_t> bytes) {
@@ -173,7 +201,7 @@ std::vector<Property> DecodePropertyList(std::span<const std::uint8_t> bytes) {
   properties.reserve(bytes.size() / kBytesPerEntry + 1);
   while (!reader.AtEnd()) {
     const PropertyId id = reader.Name();
-    properties.push_back({id, ReadValue(reader, id)});
+    reader.Value(id, properties.emplace_back(id).value);
   }
   return properties;
 }

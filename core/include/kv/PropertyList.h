@@ -196,18 +196,25 @@ struct Property {
 // Builds the binary record handed to SetProperties_: entries of the property's
 // name, one blank, then its value (4-byte big-endian integer, 1-byte boolean,
 // 3-byte colour, or 4-byte big-endian length plus UTF-8 bytes).
+// A name that no kind declares, or a value of another kind than the
+// property's, raises PropertyListException; an id (Id("Left")) has its name
+// checked when the program is compiled.
 class KV_EXPORT PropertyList {
  public:
   PropertyList& Integer(std::string_view name, std::int32_t value);
   PropertyList& Boolean(std::string_view name, bool value);
   PropertyList& Colour(std::string_view name, Color value);
   PropertyList& String(std::string_view name, std::string_view value);
+  PropertyList& Integer(PropertyId id, std::int32_t value);
+  PropertyList& Boolean(PropertyId id, bool value);
+  PropertyList& Colour(PropertyId id, Color value);
+  PropertyList& String(PropertyId id, std::string_view value);
 
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
   // Room for the name, its blank and a value of `size` bytes.
-  std::uint8_t* Begin(std::string_view name, PropertyKind kind, std::size_t size);
+  std::uint8_t* Begin(PropertyId id, PropertyKind kind, std::size_t size);
   std::vector<std::uint8_t> bytes_;
 };
 
