@@ -91,19 +91,34 @@ QFont SystemFont() {
   return font;
 }
 
+namespace {
+
+// Told without making a font to compare with.
+bool IsPlainSystemFont(const QFont& font) {
+  return font.pixelSize() == kSystemPixelSize && !font.bold() && !font.italic() && !font.underline() &&
+         font.family() == QLatin1String(kSystemFamily);
+}
+
+}  // namespace
+
 void ApplyFont(const Component& settings, QWidget& view) {
   if (settings.PropertyValueOf(Id("TextFont")) == nullptr) return;
+  const std::string_view family = settings.StringProperty(Id("TextFont"));
+  const std::int32_t size = settings.IntegerProperty(Id("TextSize"));
+  const bool bold = settings.BooleanProperty(Id("Bold")), italic = settings.BooleanProperty(Id("Italic")),
+             underline = settings.BooleanProperty(Id("Underline"));
+  // Most controls ask for the system font as it stands and inherit it already:
+  // setting it again would only lay their text out once more.
+  const bool plain = family == "System" && size <= 0 && !bold && !italic && !underline;
+  if (plain && !view.testAttribute(Qt::WA_SetFont) && IsPlainSystemFont(view.font())) return;
   QFont font = SystemFont();
   // Any other name than "System" is asked for as it stands.
-  if (std::string_view family = settings.StringProperty(Id("TextFont")); family != "System")
-    font.setFamily(ToQt(family));
+  if (family != "System") font.setFamily(ToQt(family));
   // Sizes are in pixels, as the layouts were drawn; 0 keeps the system font's size.
-  if (std::int32_t size = settings.IntegerProperty(Id("TextSize")); size > 0) font.setPixelSize(size);
-  font.setBold(settings.BooleanProperty(Id("Bold")));
-  font.setItalic(settings.BooleanProperty(Id("Italic")));
-  font.setUnderline(settings.BooleanProperty(Id("Underline")));
-  // Most controls keep the font they inherit: setting it again would only lay
-  // their text out once more.
+  if (size > 0) font.setPixelSize(size);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
   if (font != view.font()) view.setFont(font);
 }
 
