@@ -11,15 +11,23 @@ void Component::SetProperties_(const PropertyList& list) { SetProperties_(list.B
 void Component::SetProperties_(std::span<const std::uint8_t> bytes) {
   // Decoded whole first, so that a malformed list changes nothing.
   std::vector<Property> properties = DecodePropertyList(bytes);
-  if (values_.empty()) values_.reserve(properties.size());
   PropertySet brought;
+  if (kept_.empty() && properties.size() <= kPropertyCount) {
+    // The first list is kept as it came; of a name given twice, the last counts.
+    kept_.swap(properties);
+    for (std::size_t at = 0; at < kept_.size(); ++at) {
+      places_[static_cast<std::size_t>(kept_[at].id)] = static_cast<std::uint8_t>(at + 1);
+      brought.Add(kept_[at].id);
+    }
+  }
+  // A later list, or a first one that names a property many times over.
   for (Property& property : properties) {
     std::uint8_t& place = places_[static_cast<std::size_t>(property.id)];
     if (place == 0) {
-      values_.push_back(std::move(property.value));
-      place = static_cast<std::uint8_t>(values_.size());
+      kept_.push_back(std::move(property));
+      place = static_cast<std::uint8_t>(kept_.size());
     } else {
-      values_[place - 1] = std::move(property.value);
+      kept_[place - 1].value = std::move(property.value);
     }
     brought.Add(property.id);
   }
@@ -43,12 +51,12 @@ const T* Component::Kept(PropertyId id) const {
     throw PropertyListException("property " + std::string(DeclarationOf(id).name) +
                                 " read as a value of another kind");
   const std::uint8_t place = places_[static_cast<std::size_t>(id)];
-  return place == 0 ? nullptr : std::get_if<T>(&values_[place - 1]);
+  return place == 0 ? nullptr : std::get_if<T>(&kept_[place - 1].value);
 }
 
 const PropertyValue* Component::PropertyValueOf(PropertyId id) const {
   const std::uint8_t place = places_[static_cast<std::size_t>(id)];
-  return place == 0 ? nullptr : &values_[place - 1];
+  return place == 0 ? nullptr : &kept_[place - 1].value;
 }
 
 std::int32_t Component::IntegerProperty(PropertyId id, std::int32_t fallback) const {

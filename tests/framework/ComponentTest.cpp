@@ -239,6 +239,29 @@ TEST_F(PartialLists, EachKindTakesAPartialList) {
   }
 }
 
+// Of a property named more than once, the last value counts, in a control's
+// first list as in a later one.
+TEST_F(PartialLists, TheLastOfANameGivenTwiceCounts) {
+  for (int times : {2, 300}) {
+    SCOPED_TRACE(times);
+    kv::Ref<kv::StaticText> label = window->New_<kv::StaticText>();
+    label->Constructor();
+    const std::string name = "extra" + std::to_string(times);
+    window->AddControl_(name, label);
+    kv::PropertyList first, later;
+    for (int i = 1; i <= times; ++i) {
+      first.String("Text", "texte " + std::to_string(i)).Integer("Left", i);
+      later.String("Text", "autre " + std::to_string(i));
+    }
+    label->SetProperties_(first);
+    EXPECT_EQ(label->Text(), "texte " + std::to_string(times));
+    EXPECT_EQ(label->IntegerProperty("Left"), times);
+    label->SetProperties_(later);
+    EXPECT_EQ(label->Text(), "autre " + std::to_string(times));
+    EXPECT_EQ(label->StringProperty("Text"), "autre " + std::to_string(times));
+  }
+}
+
 // A timer's list may hold its period or its mode alone; the other stays.
 TEST_F(PartialLists, ATimerKeepsWhatAListDoesNotName) {
   kv::Timer& timer = *window->ControlNamed<kv::Timer>("tick");

@@ -47,9 +47,9 @@ class KV_EXPORT Component : public Object {
   template <class T>
   const T* Kept(PropertyId id) const;
 
-  // By id: 0 for a property never set, else one more than its place in values_.
+  // By id: 0 for a property never set, else one more than its place in kept_.
   std::array<std::uint8_t, kPropertyCount> places_{};
-  std::vector<PropertyValue> values_;
+  std::vector<Property> kept_;
   bool applied_ = false;
 };
 
