@@ -201,7 +201,8 @@ std::vector<Property> DecodePropertyList(std::span<const std::uint8_t> bytes) {
   properties.reserve(bytes.size() / kBytesPerEntry + 1);
   while (!reader.AtEnd()) {
     const PropertyId id = reader.Name();
-    reader.Value(id, properties.emplace_back(id).value);
+    properties.push_back({id, {}});
+    reader.Value(id, properties.back().value);
   }
   return properties;
 }
