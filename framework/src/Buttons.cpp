@@ -14,15 +14,15 @@ void CaptionButton::CreateView() {
   Native_().view = view;
 }
 
-void CaptionButton::ApplyOwnProperties() {
-  ViewAs<QPushButton>(*this).setText(ToQt(StringProperty("Caption")));
+void CaptionButton::ApplyOwnProperties(const PropertySet& changed) {
+  if (changed.Has(Id("Caption"))) ViewAs<QPushButton>(*this).setText(ToQt(StringProperty(Id("Caption"))));
 }
 
 std::string CaptionButton::Caption() const { return FromQt(ViewAs<QPushButton>(*this).text()); }
 
 bool CaptionButton::Fires(std::string_view event) const { return event == "Action"; }
 
-bool BevelButton::AcceptsFocus() const { return BooleanProperty("AcceptFocus"); }
+bool BevelButton::AcceptsFocus() const { return BooleanProperty(Id("AcceptFocus")); }
 
 void RadioButton::CreateView() {
   auto* view = new QRadioButton(&ContentFor(*this));
@@ -30,22 +30,32 @@ void RadioButton::CreateView() {
   Native_().view = view;
 }
 
-void RadioButton::ApplyOwnProperties() {
-  auto* view = &ViewAs<QRadioButton>(*this);
-  view->setText(ToQt(StringProperty("Caption")));
-  // The buttons that share a parent form one exclusive group.
-  auto& groups = Window()->Native_().radioGroups;
-  std::string parent = StringProperty("InitialParent");
-  QPointer<QButtonGroup>& group = groups[parent];
+namespace {
+
+// The buttons that share a parent form one exclusive group.
+void JoinGroupOfParent(const RadioButton& button, QRadioButton& view) {
+  auto& groups = button.Window()->Native_().radioGroups;
+  const std::string_view parent = button.StringProperty(Id("InitialParent"));
+  auto found = groups.find(parent);
+  if (found == groups.end()) found = groups.emplace(std::string(parent), nullptr).first;
+  QPointer<QButtonGroup>& group = found->second;
   if (!group) {
-    group = new QButtonGroup(Window()->Native_().content);
+    group = new QButtonGroup(button.Window()->Native_().content);
     group->setExclusive(true);
   }
-  if (view->group() != group) {
-    if (view->group() != nullptr) view->group()->removeButton(view);
-    group->addButton(view);
+  if (view.group() != group) {
+    if (view.group() != nullptr) view.group()->removeButton(&view);
+    group->addButton(&view);
   }
-  if (BooleanProperty("Value")) view->setChecked(true);
+}
+
+}  // namespace
+
+void RadioButton::ApplyOwnProperties(const PropertySet& changed) {
+  auto& view = ViewAs<QRadioButton>(*this);
+  if (changed.Has(Id("Caption"))) view.setText(ToQt(StringProperty(Id("Caption"))));
+  if (changed.Has(Id("InitialParent"))) JoinGroupOfParent(*this, view);
+  if (changed.Has(Id("Value")) && BooleanProperty(Id("Value"))) view.setChecked(true);
 }
 
 bool RadioButton::Value() const { return ViewAs<QRadioButton>(*this).isChecked(); }

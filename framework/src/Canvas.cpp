@@ -24,6 +24,6 @@ void Canvas::Backdrop(Ref<Picture> picture) {
   if (QWidget* view = Native_().view) view->update();
 }
 
-bool Canvas::AcceptsFocus() const { return BooleanProperty("AcceptFocus"); }
+bool Canvas::AcceptsFocus() const { return BooleanProperty(Id("AcceptFocus")); }
 
 }  // namespace kv

@@ -1,59 +1,95 @@
 #include "kv/Component.h"
 
-#include <algorithm>
+#include "kv/Errors.h"
 
 namespace kv {
 
+static_assert(kPropertyCount < 255, "a kept place fits in one byte");
+
 void Component::SetProperties_(const PropertyList& list) { SetProperties_(list.Bytes()); }
-
-namespace {
-
-template <class Properties>
-auto Find(Properties& properties, std::string_view name) {
-  return std::lower_bound(properties.begin(), properties.end(), name,
-                          [](const auto& kept, std::string_view wanted) { return kept.first < wanted; });
-}
-
-}  // namespace
 
 void Component::SetProperties_(std::span<const std::uint8_t> bytes) {
   // Decoded whole first, so that a malformed list changes nothing.
-  for (Property& property : DecodePropertyList(bytes)) {
-    const std::string_view name = property.name;
-    auto at = Find(properties_, name);
-    if (at != properties_.end() && at->first == name)
-      at->second = std::move(property.value);
-    else
-      properties_.emplace(at, name, std::move(property.value));
+  std::vector<Property> properties = DecodePropertyList(bytes);
+  PropertySet brought;
+  if (kept_.empty() && properties.size() <= kPropertyCount) {
+    // The first list is kept as it came; of a name given twice, the last counts.
+    kept_.swap(properties);
+    for (std::size_t at = 0; at < kept_.size(); ++at) {
+      places_[static_cast<std::size_t>(kept_[at].id)] = static_cast<std::uint8_t>(at + 1);
+      brought.Add(kept_[at].id);
+    }
   }
-  ApplyProperties();
-}
-
-const PropertyValue* Component::PropertyValueOf(std::string_view name) const {
-  auto found = Find(properties_, name);
-  return found != properties_.end() && found->first == name ? &found->second : nullptr;
+  // A later list, or a first one that names a property many times over.
+  for (Property& property : properties) {
+    std::uint8_t& place = places_[static_cast<std::size_t>(property.id)];
+    if (place == 0) {
+      kept_.push_back(std::move(property));
+      place = static_cast<std::uint8_t>(kept_.size());
+    } else {
+      kept_[place - 1].value = std::move(property.value);
+    }
+    brought.Add(property.id);
+  }
+  ApplyProperties(applied_ ? brought : PropertySet::All());
+  applied_ = true;
 }
 
 namespace {
+
 template <class T>
-T ValueOr(const PropertyValue* value, T fallback) {
-  if (value == nullptr) return fallback;
-  if (const T* typed = std::get_if<T>(value)) return *typed;
-  return fallback;
-}
+constexpr PropertyKind kKindOf = std::is_same_v<T, std::int32_t> ? PropertyKind::Integer
+                                 : std::is_same_v<T, bool>       ? PropertyKind::Boolean
+                                 : std::is_same_v<T, Color>      ? PropertyKind::Color
+                                                                 : PropertyKind::String;
+
 }  // namespace
 
+template <class T>
+const T* Component::Kept(PropertyId id) const {
+  if (DeclarationOf(id).kind != kKindOf<T>)
+    throw PropertyListException("property " + std::string(DeclarationOf(id).name) +
+                                " read as a value of another kind");
+  const std::uint8_t place = places_[static_cast<std::size_t>(id)];
+  return place == 0 ? nullptr : std::get_if<T>(&kept_[place - 1].value);
+}
+
+const PropertyValue* Component::PropertyValueOf(PropertyId id) const {
+  const std::uint8_t place = places_[static_cast<std::size_t>(id)];
+  return place == 0 ? nullptr : &kept_[place - 1].value;
+}
+
+std::int32_t Component::IntegerProperty(PropertyId id, std::int32_t fallback) const {
+  const auto* value = Kept<std::int32_t>(id);
+  return value != nullptr ? *value : fallback;
+}
+bool Component::BooleanProperty(PropertyId id, bool fallback) const {
+  const auto* value = Kept<bool>(id);
+  return value != nullptr ? *value : fallback;
+}
+Color Component::ColorProperty(PropertyId id, Color fallback) const {
+  const auto* value = Kept<Color>(id);
+  return value != nullptr ? *value : fallback;
+}
+std::string_view Component::StringProperty(PropertyId id) const {
+  const auto* value = Kept<std::string>(id);
+  return value != nullptr ? std::string_view(*value) : std::string_view();
+}
+
+const PropertyValue* Component::PropertyValueOf(std::string_view name) const {
+  return PropertyValueOf(IdOfProperty(name));
+}
 std::int32_t Component::IntegerProperty(std::string_view name, std::int32_t fallback) const {
-  return ValueOr(PropertyValueOf(name), fallback);
+  return IntegerProperty(IdOfProperty(name), fallback);
 }
 bool Component::BooleanProperty(std::string_view name, bool fallback) const {
-  return ValueOr(PropertyValueOf(name), fallback);
+  return BooleanProperty(IdOfProperty(name), fallback);
 }
 Color Component::ColorProperty(std::string_view name, Color fallback) const {
-  return ValueOr(PropertyValueOf(name), fallback);
+  return ColorProperty(IdOfProperty(name), fallback);
 }
 std::string Component::StringProperty(std::string_view name) const {
-  return ValueOr(PropertyValueOf(name), std::string());
+  return std::string(StringProperty(IdOfProperty(name)));
 }
 
 }  // namespace kv

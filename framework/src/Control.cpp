@@ -42,27 +42,38 @@ QWidget& ContentFor(const Control& control) {
   return *window->Native_().content;
 }
 
-void RectControl::Constructor() {
-  CreateView();
-  Native_().view->setObjectName(ToQt(Name()));
-}
+void RectControl::Constructor() { CreateView(); }
 
-void RectControl::ApplyProperties() {
+namespace {
+
+constexpr PropertySet kGeometry = {Id("Left"), Id("Top"), Id("Width"), Id("Height")};
+constexpr PropertySet kFocus = {Id("TabStop"), Id("AcceptFocus")};
+constexpr PropertySet kFont = {Id("TextFont"), Id("TextSize"), Id("Bold"), Id("Italic"), Id("Underline")};
+
+}  // namespace
+
+void RectControl::ApplyProperties(const PropertySet& brought) {
+  const PropertySet changed = PrepareView(brought);
   QWidget* view = Native_().view;
   if (view == nullptr) throw NilObjectException();
-  view->setObjectName(ToQt(StringProperty("Name")));
-  view->setGeometry(IntegerProperty("Left"), IntegerProperty("Top"), IntegerProperty("Width"),
-                    IntegerProperty("Height"));
-  view->setEnabled(BooleanProperty("Enabled", true));
-  view->setToolTip(ToQt(StringProperty("HelpTag")));
-  if (!AcceptsFocus())
-    view->setFocusPolicy(Qt::NoFocus);
-  else
-    view->setFocusPolicy(BooleanProperty("TabStop", true) ? Qt::StrongFocus : Qt::ClickFocus);
-  ApplyFont(*this, *view);
-  ApplyOwnProperties();
-  // The kind's own settings may have replaced the view.
-  Native_().view->setVisible(BooleanProperty("Visible", true));
+  if (changed.Has(Id("Name"))) view->setObjectName(ToQt(StringProperty(Id("Name"))));
+  if (changed.HasAny(kGeometry))
+    view->setGeometry(IntegerProperty(Id("Left")), IntegerProperty(Id("Top")), IntegerProperty(Id("Width")),
+                      IntegerProperty(Id("Height")));
+  if (changed.Has(Id("Enabled"))) view->setEnabled(BooleanProperty(Id("Enabled"), true));
+  if (changed.Has(Id("HelpTag"))) {
+    // Most controls have none, and keep the none they have.
+    if (QString tip = ToQt(StringProperty(Id("HelpTag"))); tip != view->toolTip()) view->setToolTip(tip);
+  }
+  if (changed.HasAny(kFocus)) {
+    if (!AcceptsFocus())
+      view->setFocusPolicy(Qt::NoFocus);
+    else
+      view->setFocusPolicy(BooleanProperty(Id("TabStop"), true) ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  if (changed.HasAny(kFont)) ApplyFont(*this, *view);
+  ApplyOwnProperties(changed);
+  if (changed.Has(Id("Visible"))) view->setVisible(BooleanProperty(Id("Visible"), true));
 }
 
 namespace {
@@ -80,19 +91,34 @@ QFont SystemFont() {
   return font;
 }
 
+namespace {
+
+// Told without making a font to compare with.
+bool IsPlainSystemFont(const QFont& font) {
+  return font.pixelSize() == kSystemPixelSize && !font.bold() && !font.italic() && !font.underline() &&
+         font.family() == QLatin1String(kSystemFamily);
+}
+
+}  // namespace
+
 void ApplyFont(const Component& settings, QWidget& view) {
-  if (settings.PropertyValueOf("TextFont") == nullptr) return;
+  if (settings.PropertyValueOf(Id("TextFont")) == nullptr) return;
+  const std::string_view family = settings.StringProperty(Id("TextFont"));
+  const std::int32_t size = settings.IntegerProperty(Id("TextSize"));
+  const bool bold = settings.BooleanProperty(Id("Bold")), italic = settings.BooleanProperty(Id("Italic")),
+             underline = settings.BooleanProperty(Id("Underline"));
+  // Most controls ask for the system font as it stands and inherit it already:
+  // setting it again would only lay their text out once more.
+  const bool plain = family == "System" && size <= 0 && !bold && !italic && !underline;
+  if (plain && !view.testAttribute(Qt::WA_SetFont) && IsPlainSystemFont(view.font())) return;
   QFont font = SystemFont();
-  std::string family = settings.StringProperty("TextFont");
   // Any other name than "System" is asked for as it stands.
   if (family != "System") font.setFamily(ToQt(family));
   // Sizes are in pixels, as the layouts were drawn; 0 keeps the system font's size.
-  if (std::int32_t size = settings.IntegerProperty("TextSize"); size > 0) font.setPixelSize(size);
-  font.setBold(settings.BooleanProperty("Bold"));
-  font.setItalic(settings.BooleanProperty("Italic"));
-  font.setUnderline(settings.BooleanProperty("Underline"));
-  // Most controls keep the font they inherit: setting it again would only lay
-  // their text out once more.
+  if (size > 0) font.setPixelSize(size);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
   if (font != view.font()) view.setFont(font);
 }
 

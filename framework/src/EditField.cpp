@@ -16,10 +16,6 @@ void Colour(QWidget& view, Color text, Color back) {
   view.setPalette(palette);
 }
 
-}  // namespace
-
-namespace {
-
 // 0 is the framework's own limit, above Qt's default of 32,767 characters.
 int MaxLengthFor(std::int32_t limitText) { return limitText > 0 ? limitText : EditField::kSingleLineLimit; }
 
@@ -36,59 +32,66 @@ std::size_t LineEditLength(std::string_view text) {
   return units;
 }
 
+bool IsMultiLine(const QWidget* view) { return dynamic_cast<const MultiLineView*>(view) != nullptr; }
+
 }  // namespace
 
-void EditField::CreateView() {
-  auto* line = new QLineEdit(&ContentFor(*this));
-  // Set while the field is still empty, where it costs nothing.
-  line->setMaxLength(MaxLengthFor(0));
-  Native_().view = line;
+PropertySet EditField::PrepareView(const PropertySet& changed) {
+  QPointer<QWidget>& view = Native_().view;
+  const bool multiline = BooleanProperty(Id("Multiline"));
+  if (view != nullptr && (!changed.Has(Id("Multiline")) || multiline == IsMultiLine(view))) return changed;
+  // The kind of view follows Multiline; the text goes over to the new view.
+  QWidget* old = view;
+  QWidget* parent = old != nullptr ? old->parentWidget() : &ContentFor(*this);
+  const QString text = old != nullptr ? ToQt(Text()) : QString();
+  if (multiline) {
+    auto* area = new MultiLineView(parent);
+    if (!text.isEmpty()) area->SetText(text);
+    view = area;
+  } else {
+    auto* line = new QLineEdit(parent);
+    // Set while the field is still empty, where it costs least.
+    line->setMaxLength(MaxLengthFor(0));
+    if (!text.isEmpty()) line->setText(WithCarriageReturns(text));
+    view = line;
+  }
+  if (old == nullptr) return PropertySet::All();
+  view->stackUnder(old);
+  delete old;
+  // The new view takes every setting but the text it already holds.
+  PropertySet settings = PropertySet::All();
+  if (!changed.Has(Id("Text"))) settings.Remove(Id("Text"));
+  return settings;
 }
 
-void EditField::ApplyOwnProperties() {
-  QPointer<QWidget>& view = Native_().view;
-  bool multiline = BooleanProperty("Multiline");
-  // The kind of view follows Multiline; its text goes over to a new view.
-  if (multiline != (dynamic_cast<MultiLineView*>(view.data()) != nullptr)) {
-    QString text = ToQt(Text());
-    QWidget* old = view;
-    if (multiline) {
-      auto* area = new MultiLineView(old->parentWidget());
-      area->SetText(text);
-      view = area;
-    } else {
-      auto* line = new QLineEdit(old->parentWidget());
-      line->setMaxLength(MaxLengthFor(0));
-      line->setText(WithCarriageReturns(text));
-      view = line;
+void EditField::ApplyOwnProperties(const PropertySet& changed) {
+  QWidget& view = *Native_().view;
+  if (changed.HasAny({Id("TextColor"), Id("BackColor")}))
+    Colour(view, ColorProperty(Id("TextColor")), ColorProperty(Id("BackColor"), Rgb(0xffffff)));
+  if (auto* area = dynamic_cast<MultiLineView*>(&view)) {
+    if (changed.Has(Id("ReadOnly"))) area->setReadOnly(BooleanProperty(Id("ReadOnly")));
+    if (changed.Has(Id("AcceptTabs"))) area->setTabChangesFocus(!BooleanProperty(Id("AcceptTabs")));
+    if (changed.Has(Id("Border")))
+      area->setFrameShape(BooleanProperty(Id("Border")) ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (changed.Has(Id("ScrollbarVertical")))
+      area->setVerticalScrollBarPolicy(BooleanProperty(Id("ScrollbarVertical")) ? Qt::ScrollBarAsNeeded
+                                                                                : Qt::ScrollBarAlwaysOff);
+    if (changed.Has(Id("ScrollbarHorizontal"))) {
+      const bool scrolls = BooleanProperty(Id("ScrollbarHorizontal"));
+      area->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      area->setLineWrapMode(scrolls ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     }
-    view->setObjectName(old->objectName());
-    view->setGeometry(old->geometry());
-    view->setFocusPolicy(old->focusPolicy());
-    view->setFont(old->font());
-    view->stackUnder(old);
-    delete old;
-  }
-  Colour(*view, ColorProperty("TextColor"), ColorProperty("BackColor", Rgb(0xffffff)));
-  if (auto* area = dynamic_cast<MultiLineView*>(view.data())) {
-    area->setReadOnly(BooleanProperty("ReadOnly"));
-    area->setTabChangesFocus(!BooleanProperty("AcceptTabs"));
-    area->setFrameShape(BooleanProperty("Border") ? QFrame::StyledPanel : QFrame::NoFrame);
-    area->setVerticalScrollBarPolicy(BooleanProperty("ScrollbarVertical") ? Qt::ScrollBarAsNeeded
-                                                                          : Qt::ScrollBarAlwaysOff);
-    area->setHorizontalScrollBarPolicy(BooleanProperty("ScrollbarHorizontal") ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
-    area->setLineWrapMode(BooleanProperty("ScrollbarHorizontal") ? QPlainTextEdit::NoWrap
-                                                                 : QPlainTextEdit::WidgetWidth);
   } else {
     auto& line = ViewAs<QLineEdit>(*this);
-    line.setReadOnly(BooleanProperty("ReadOnly"));
-    line.setFrame(BooleanProperty("Border"));
-    line.setEchoMode(BooleanProperty("Password") ? QLineEdit::Password : QLineEdit::Normal);
-    if (const int limit = MaxLengthFor(IntegerProperty("LimitText")); line.maxLength() != limit)
-      line.setMaxLength(limit);
+    if (changed.Has(Id("ReadOnly"))) line.setReadOnly(BooleanProperty(Id("ReadOnly")));
+    if (changed.Has(Id("Border"))) line.setFrame(BooleanProperty(Id("Border")));
+    if (changed.Has(Id("Password")))
+      line.setEchoMode(BooleanProperty(Id("Password")) ? QLineEdit::Password : QLineEdit::Normal);
+    if (changed.Has(Id("LimitText")))
+      if (const int limit = MaxLengthFor(IntegerProperty(Id("LimitText"))); line.maxLength() != limit)
+        line.setMaxLength(limit);
   }
-  if (PropertyValueOf("Text") != nullptr) Text(StringProperty("Text"));
+  if (changed.Has(Id("Text")) && PropertyValueOf(Id("Text")) != nullptr) Text(StringProperty(Id("Text")));
 }
 
 std::string EditField::Text() const {
@@ -98,7 +101,7 @@ std::string EditField::Text() const {
 }
 
 bool EditField::CanHold(std::string_view text) const {
-  if (dynamic_cast<MultiLineView*>(Native_().view.data()) != nullptr) return true;
+  if (IsMultiLine(Native_().view)) return true;
   return LineEditLength(text) <= static_cast<std::size_t>(ViewAs<QLineEdit>(*this).maxLength());
 }
 

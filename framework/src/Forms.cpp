@@ -10,134 +10,136 @@ namespace {
 // Name, index, place, edge locks and tab panel open every visual control's list.
 template <class Form>
 void Opening(PropertyList& list, const Form& form) {
-  list.String("Name", form.name)
-      .Integer("Index", form.index)
-      .Integer("Left", form.place.left)
-      .Integer("Top", form.place.top)
-      .Integer("Width", form.place.width)
-      .Integer("Height", form.place.height)
-      .Boolean("LockLeft", form.state.lockLeft)
-      .Boolean("LockTop", form.state.lockTop)
-      .Boolean("LockRight", form.state.lockRight)
-      .Boolean("LockBottom", form.state.lockBottom)
-      .Integer("TabPanelIndex", form.state.tabPanelIndex);
+  list.String(Id("Name"), form.name)
+      .Integer(Id("Index"), form.index)
+      .Integer(Id("Left"), form.place.left)
+      .Integer(Id("Top"), form.place.top)
+      .Integer(Id("Width"), form.place.width)
+      .Integer(Id("Height"), form.place.height)
+      .Boolean(Id("LockLeft"), form.state.lockLeft)
+      .Boolean(Id("LockTop"), form.state.lockTop)
+      .Boolean(Id("LockRight"), form.state.lockRight)
+      .Boolean(Id("LockBottom"), form.state.lockBottom)
+      .Integer(Id("TabPanelIndex"), form.state.tabPanelIndex);
 }
 
 void Presence(PropertyList& list, const ControlState& state) {
-  list.Boolean("Visible", state.visible)
-      .String("HelpTag", state.helpTag)
-      .Boolean("AutoDeactivate", state.autoDeactivate);
+  list.Boolean(Id("Visible"), state.visible)
+      .String(Id("HelpTag"), state.helpTag)
+      .Boolean(Id("AutoDeactivate"), state.autoDeactivate);
 }
 
 void Style(PropertyList& list, const TextStyle& style) {
-  list.String("TextFont", style.font)
-      .Integer("TextSize", style.size)
-      .Boolean("Bold", style.bold)
-      .Boolean("Italic", style.italic)
-      .Boolean("Underline", style.underline);
+  list.String(Id("TextFont"), style.font)
+      .Integer(Id("TextSize"), style.size)
+      .Boolean(Id("Bold"), style.bold)
+      .Boolean(Id("Italic"), style.italic)
+      .Boolean(Id("Underline"), style.underline);
 }
 
 // Tab order, parent, presence and state: the common run of buttons and canvases.
 template <class Form>
 void TabAndPresence(PropertyList& list, const Form& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("InitialParent", form.parent);
+  list.Integer(Id("TabIndex"), form.tabIndex)
+      .Boolean(Id("TabStop"), form.tabStop)
+      .String(Id("InitialParent"), form.parent);
   Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled);
+  list.Boolean(Id("Enabled"), form.state.enabled);
 }
 
 void Entries(PropertyList& list, const RectangleForm& form) {
   Presence(list, form.state);
-  list.Boolean("Enabled", form.state.enabled)
-      .Colour("FillColor", form.fillColor)
-      .Integer("BorderWidth", form.borderWidth)
-      .Colour("TopLeftColor", form.topLeftColor)
-      .Colour("BottomRightColor", form.bottomRightColor)
-      .String("InitialParent", form.parent);
+  list.Boolean(Id("Enabled"), form.state.enabled)
+      .Colour(Id("FillColor"), form.fillColor)
+      .Integer(Id("BorderWidth"), form.borderWidth)
+      .Colour(Id("TopLeftColor"), form.topLeftColor)
+      .Colour(Id("BottomRightColor"), form.bottomRightColor)
+      .String(Id("InitialParent"), form.parent);
 }
 
 void Entries(PropertyList& list, const BevelButtonForm& form) {
   TabAndPresence(list, form);
-  list.String("Caption", form.caption)
-      .Integer("CaptionAlign", form.captionAlign)
-      .Integer("CaptionPlacement", form.captionPlacement)
-      .Integer("CaptionDelta", form.captionDelta)
-      .Integer("IconAlign", form.iconAlign)
-      .Integer("IconDX", form.iconDX)
-      .Integer("IconDY", form.iconDY)
-      .Integer("Bevel", form.bevel)
-      .Integer("HasMenu", form.hasMenu)
-      .Boolean("Value", form.value)
-      .String("MenuValue", form.menuValue)
-      .Integer("ButtonType", form.buttonType)
-      .Boolean("AcceptFocus", form.acceptFocus);
+  list.String(Id("Caption"), form.caption)
+      .Integer(Id("CaptionAlign"), form.captionAlign)
+      .Integer(Id("CaptionPlacement"), form.captionPlacement)
+      .Integer(Id("CaptionDelta"), form.captionDelta)
+      .Integer(Id("IconAlign"), form.iconAlign)
+      .Integer(Id("IconDX"), form.iconDX)
+      .Integer(Id("IconDY"), form.iconDY)
+      .Integer(Id("Bevel"), form.bevel)
+      .Integer(Id("HasMenu"), form.hasMenu)
+      .Boolean(Id("Value"), form.value)
+      .String(Id("MenuValue"), form.menuValue)
+      .Integer(Id("ButtonType"), form.buttonType)
+      .Boolean(Id("AcceptFocus"), form.acceptFocus);
   Style(list, form.text);
 }
 
 void Entries(PropertyList& list, const PushButtonForm& form) {
   TabAndPresence(list, form);
-  list.String("Caption", form.caption).Boolean("Default", form.isDefault).Boolean("Cancel", form.isCancel);
+  list.String(Id("Caption"), form.caption)
+      .Boolean(Id("Default"), form.isDefault)
+      .Boolean(Id("Cancel"), form.isCancel);
   Style(list, form.text);
 }
 
 void Entries(PropertyList& list, const RadioButtonForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .String("Caption", form.caption)
-      .Boolean("Enabled", form.state.enabled);
+  list.Integer(Id("TabIndex"), form.tabIndex)
+      .Boolean(Id("TabStop"), form.tabStop)
+      .String(Id("Caption"), form.caption)
+      .Boolean(Id("Enabled"), form.state.enabled);
   Presence(list, form.state);
   Style(list, form.text);
-  list.Boolean("Value", form.value).String("InitialParent", form.parent);
+  list.Boolean(Id("Value"), form.value).String(Id("InitialParent"), form.parent);
 }
 
 void Entries(PropertyList& list, const EditFieldForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .Boolean("TabStop", form.tabStop)
-      .Boolean("Border", form.border)
-      .Boolean("Multiline", form.multiline)
-      .Boolean("ScrollbarHorizontal", form.scrollbarHorizontal)
-      .Boolean("ScrollbarVertical", form.scrollbarVertical)
-      .Boolean("Styled", form.styled)
-      .Boolean("Password", form.password)
-      .Boolean("UseFocusRing", form.useFocusRing)
-      .Colour("TextColor", form.textColor)
-      .Colour("BackColor", form.backColor)
-      .Boolean("Enabled", form.state.enabled)
-      .String("Format", form.format);
+  list.Integer(Id("TabIndex"), form.tabIndex)
+      .Boolean(Id("TabStop"), form.tabStop)
+      .Boolean(Id("Border"), form.border)
+      .Boolean(Id("Multiline"), form.multiline)
+      .Boolean(Id("ScrollbarHorizontal"), form.scrollbarHorizontal)
+      .Boolean(Id("ScrollbarVertical"), form.scrollbarVertical)
+      .Boolean(Id("Styled"), form.styled)
+      .Boolean(Id("Password"), form.password)
+      .Boolean(Id("UseFocusRing"), form.useFocusRing)
+      .Colour(Id("TextColor"), form.textColor)
+      .Colour(Id("BackColor"), form.backColor)
+      .Boolean(Id("Enabled"), form.state.enabled)
+      .String(Id("Format"), form.format);
   Presence(list, form.state);
   Style(list, form.style);
-  list.String("Text", form.text)
-      .String("Mask", form.mask)
-      .Boolean("ReadOnly", form.readOnly)
-      .Integer("LimitText", form.limitText)
-      .Boolean("AcceptTabs", form.acceptTabs)
-      .Integer("Alignment", form.alignment)
-      .String("DataSource", form.dataSource)
-      .String("DataField", form.dataField)
-      .String("InitialParent", form.parent);
+  list.String(Id("Text"), form.text)
+      .String(Id("Mask"), form.mask)
+      .Boolean(Id("ReadOnly"), form.readOnly)
+      .Integer(Id("LimitText"), form.limitText)
+      .Boolean(Id("AcceptTabs"), form.acceptTabs)
+      .Integer(Id("Alignment"), form.alignment)
+      .String(Id("DataSource"), form.dataSource)
+      .String(Id("DataField"), form.dataField)
+      .String(Id("InitialParent"), form.parent);
 }
 
 void Entries(PropertyList& list, const StaticTextForm& form) {
-  list.Integer("TabIndex", form.tabIndex)
-      .String("Text", form.text)
-      .Integer("TextAlign", form.textAlign)
-      .Colour("TextColor", form.textColor)
-      .Boolean("Multiline", form.multiline)
-      .Boolean("Enabled", form.state.enabled);
+  list.Integer(Id("TabIndex"), form.tabIndex)
+      .String(Id("Text"), form.text)
+      .Integer(Id("TextAlign"), form.textAlign)
+      .Colour(Id("TextColor"), form.textColor)
+      .Boolean(Id("Multiline"), form.multiline)
+      .Boolean(Id("Enabled"), form.state.enabled);
   Presence(list, form.state);
   Style(list, form.style);
-  list.String("DataSource", form.dataSource)
-      .String("DataField", form.dataField)
-      .String("InitialParent", form.parent);
+  list.String(Id("DataSource"), form.dataSource)
+      .String(Id("DataField"), form.dataField)
+      .String(Id("InitialParent"), form.parent);
 }
 
 void Entries(PropertyList& list, const CanvasForm& form) {
   TabAndPresence(list, form);
-  list.Boolean("UseFocusRing", form.useFocusRing)
-      .Boolean("AcceptFocus", form.acceptFocus)
-      .Boolean("AcceptTabs", form.acceptTabs)
-      .Boolean("EraseBackground", form.eraseBackground);
+  list.Boolean(Id("UseFocusRing"), form.useFocusRing)
+      .Boolean(Id("AcceptFocus"), form.acceptFocus)
+      .Boolean(Id("AcceptTabs"), form.acceptTabs)
+      .Boolean(Id("EraseBackground"), form.eraseBackground);
 }
 
 void Entries(PropertyList& list, const HTMLViewerForm& form) { TabAndPresence(list, form); }
@@ -150,53 +152,45 @@ void Write(PropertyList& list, const Form& form) {
 }
 
 void Write(PropertyList& list, const TimerForm& form) {
-  list.Integer("Mode", form.mode).Integer("Period", form.period);
+  list.Integer(Id("Mode"), form.mode).Integer(Id("Period"), form.period);
 }
 
 // The framework's own class of each kind.
-template <class C>
-Ref<Control> MakeStandard(Window& window, std::int32_t index) {
-  Ref<C> control = window.New_<C>();
-  control->Index(index);
-  control->Constructor();
-  return control;
-}
-
-ControlMaker StandardMaker(const RectangleForm&) { return &MakeStandard<Rectangle>; }
-ControlMaker StandardMaker(const BevelButtonForm&) { return &MakeStandard<BevelButton>; }
-ControlMaker StandardMaker(const PushButtonForm&) { return &MakeStandard<PushButton>; }
-ControlMaker StandardMaker(const RadioButtonForm&) { return &MakeStandard<RadioButton>; }
-ControlMaker StandardMaker(const EditFieldForm&) { return &MakeStandard<EditField>; }
-ControlMaker StandardMaker(const StaticTextForm&) { return &MakeStandard<StaticText>; }
-ControlMaker StandardMaker(const CanvasForm&) { return &MakeStandard<Canvas>; }
-ControlMaker StandardMaker(const HTMLViewerForm&) { return &MakeStandard<HTMLViewer>; }
-ControlMaker StandardMaker(const TimerForm&) { return &MakeStandard<Timer>; }
+ControlMaker StandardMaker(const RectangleForm&) { return &Make<Rectangle>; }
+ControlMaker StandardMaker(const BevelButtonForm&) { return &Make<BevelButton>; }
+ControlMaker StandardMaker(const PushButtonForm&) { return &Make<PushButton>; }
+ControlMaker StandardMaker(const RadioButtonForm&) { return &Make<RadioButton>; }
+ControlMaker StandardMaker(const EditFieldForm&) { return &Make<EditField>; }
+ControlMaker StandardMaker(const StaticTextForm&) { return &Make<StaticText>; }
+ControlMaker StandardMaker(const CanvasForm&) { return &Make<Canvas>; }
+ControlMaker StandardMaker(const HTMLViewerForm&) { return &Make<HTMLViewer>; }
+ControlMaker StandardMaker(const TimerForm&) { return &Make<Timer>; }
 
 }  // namespace
 
 PropertyList PropertiesOf(const WindowForm& form) {
   PropertyList list;
-  list.Integer("Placement", form.placement)
-      .Integer("Width", form.width)
-      .Integer("Height", form.height)
-      .Integer("MinWidth", form.minWidth)
-      .Integer("MinHeight", form.minHeight)
-      .Integer("MaxWidth", form.maxWidth)
-      .Integer("MaxHeight", form.maxHeight)
-      .Integer("Frame", form.frame)
-      .Boolean("Composite", form.composite)
-      .Boolean("HasBackColor", form.hasBackColor)
-      .Colour("BackColor", form.backColor)
-      .String("Title", form.title)
-      .Boolean("Visible", form.visible)
-      .Boolean("FullScreen", form.fullScreen)
-      .Boolean("MenuBarVisible", form.menuBarVisible)
-      .Boolean("CloseButton", form.closeButton)
-      .Boolean("Resizeable", form.resizeable)
-      .Boolean("LiveResize", form.liveResize)
-      .Boolean("MaximizeButton", form.maximizeButton)
-      .Boolean("MinimizeButton", form.minimizeButton)
-      .Integer("MacProcID", form.macProcID);
+  list.Integer(Id("Placement"), form.placement)
+      .Integer(Id("Width"), form.width)
+      .Integer(Id("Height"), form.height)
+      .Integer(Id("MinWidth"), form.minWidth)
+      .Integer(Id("MinHeight"), form.minHeight)
+      .Integer(Id("MaxWidth"), form.maxWidth)
+      .Integer(Id("MaxHeight"), form.maxHeight)
+      .Integer(Id("Frame"), form.frame)
+      .Boolean(Id("Composite"), form.composite)
+      .Boolean(Id("HasBackColor"), form.hasBackColor)
+      .Colour(Id("BackColor"), form.backColor)
+      .String(Id("Title"), form.title)
+      .Boolean(Id("Visible"), form.visible)
+      .Boolean(Id("FullScreen"), form.fullScreen)
+      .Boolean(Id("MenuBarVisible"), form.menuBarVisible)
+      .Boolean(Id("CloseButton"), form.closeButton)
+      .Boolean(Id("Resizeable"), form.resizeable)
+      .Boolean(Id("LiveResize"), form.liveResize)
+      .Boolean(Id("MaximizeButton"), form.maximizeButton)
+      .Boolean(Id("MinimizeButton"), form.minimizeButton)
+      .Integer(Id("MacProcID"), form.macProcID);
   return list;
 }
 

@@ -30,15 +30,17 @@ void StaticText::CreateView() {
   Native_().view = label;
 }
 
-void StaticText::ApplyOwnProperties() {
+void StaticText::ApplyOwnProperties(const PropertySet& changed) {
   auto& label = ViewAs<QLabel>(*this);
-  label.setText(WithLineFeeds(ToQt(StringProperty("Text"))));
-  label.setWordWrap(BooleanProperty("Multiline"));
-  label.setAlignment(AlignmentOf(IntegerProperty("TextAlign")));
-  QPalette palette = label.palette();
-  Color text = ColorProperty("TextColor");
-  palette.setColor(QPalette::WindowText, QColor(text.red, text.green, text.blue));
-  label.setPalette(palette);
+  if (changed.Has(Id("Text"))) label.setText(WithLineFeeds(ToQt(StringProperty(Id("Text")))));
+  if (changed.Has(Id("Multiline"))) label.setWordWrap(BooleanProperty(Id("Multiline")));
+  if (changed.Has(Id("TextAlign"))) label.setAlignment(AlignmentOf(IntegerProperty(Id("TextAlign"))));
+  if (changed.Has(Id("TextColor"))) {
+    QPalette palette = label.palette();
+    Color text = ColorProperty(Id("TextColor"));
+    palette.setColor(QPalette::WindowText, QColor(text.red, text.green, text.blue));
+    label.setPalette(palette);
+  }
 }
 
 std::string StaticText::Text() const { return FromQt(WithCarriageReturns(ViewAs<QLabel>(*this).text())); }

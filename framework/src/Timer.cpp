@@ -25,14 +25,15 @@ Timer::Timer() : clock_(std::make_unique<Clock>()) {
 
 Timer::~Timer() = default;
 
-std::int32_t Timer::Mode() const { return IntegerProperty("Mode", kOff); }
-void Timer::Mode(std::int32_t mode) { SetProperties_(PropertyList().Integer("Mode", mode)); }
-std::int32_t Timer::Period() const { return IntegerProperty("Period", kDefaultPeriod); }
+std::int32_t Timer::Mode() const { return IntegerProperty(Id("Mode"), kOff); }
+void Timer::Mode(std::int32_t mode) { SetProperties_(PropertyList().Integer(Id("Mode"), mode)); }
+std::int32_t Timer::Period() const { return IntegerProperty(Id("Period"), kDefaultPeriod); }
 void Timer::Period(std::int32_t milliseconds) {
-  SetProperties_(PropertyList().Integer("Period", milliseconds));
+  SetProperties_(PropertyList().Integer(Id("Period"), milliseconds));
 }
 
-void Timer::ApplyProperties() {
+void Timer::ApplyProperties(const PropertySet& changed) {
+  if (!changed.HasAny({Id("Mode"), Id("Period")})) return;
   QTimer& timer = clock_->timer;
   const std::int32_t mode = Mode();
   if (mode != kOnce && mode != kRepeating) {

@@ -41,7 +41,7 @@ Ref<Window> GetImplicitWindow_(std::string_view fullClassName) {
 Window::Window(std::string fullClassName)
     : fullClassName_(std::move(fullClassName)), native_(std::make_unique<Native>()) {
   auto* topLevel = new TopLevelView([this] {
-    if (!BooleanProperty("CloseButton")) return false;
+    if (!BooleanProperty(Id("CloseButton"))) return false;
     Close();
     return true;
   });
@@ -58,8 +58,8 @@ Window::Window(std::string fullClassName)
   native_->topLevel = topLevel;
   native_->content = content;
   content->Paint([this](QPainter& painter, const QRect& area) {
-    if (BooleanProperty("HasBackColor")) {
-      Color back = ColorProperty("BackColor");
+    if (BooleanProperty(Id("HasBackColor"))) {
+      Color back = ColorProperty(Id("BackColor"));
       painter.fillRect(area, QColor(back.red, back.green, back.blue));
     }
     // At its own size from the top left corner, under the controls.
@@ -88,7 +88,7 @@ void Window::Constructor() {
     Close();
     throw;
   }
-  if (BooleanProperty("Visible")) Show();
+  if (BooleanProperty(Id("Visible"))) Show();
 }
 
 bool Window::IsOpen() const { return native_->open; }
@@ -96,7 +96,7 @@ bool Window::IsOpen() const { return native_->open; }
 void Window::Show() {
   if (!native_->open) return;
   QWidget& top = *native_->topLevel;
-  if (!top.isVisible() && IntegerProperty("Placement") == kPlacementCentred) {
+  if (!top.isVisible() && IntegerProperty(Id("Placement")) == kPlacementCentred) {
     top.adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect frame = top.frameGeometry();
@@ -153,27 +153,35 @@ void Window::MenuBar(Ref<kv::MenuBar> bar) {
   if (auto* layout = native_->topLevel->layout()) layout->setMenuBar(native_->menuBar);
 }
 
-void Window::ApplyProperties() {
+void Window::ApplyProperties(const PropertySet& changed) {
+  static constexpr PropertySet kButtons = {Id("CloseButton"), Id("MinimizeButton"), Id("MaximizeButton")};
+  static constexpr PropertySet kSize = {Id("Width"),    Id("Height"),    Id("MinWidth"),  Id("MinHeight"),
+                                        Id("MaxWidth"), Id("MaxHeight"), Id("Resizeable")};
   QWidget& top = *native_->topLevel;
   QWidget& content = *native_->content;
-  top.setWindowTitle(ToQt(StringProperty("Title")));
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (BooleanProperty("CloseButton")) flags |= Qt::WindowCloseButtonHint;
-  if (BooleanProperty("MinimizeButton")) flags |= Qt::WindowMinimizeButtonHint;
-  if (BooleanProperty("MaximizeButton")) flags |= Qt::WindowMaximizeButtonHint;
-  bool wasVisible = top.isVisible();
-  top.setWindowFlags(flags);
-  QSize size(IntegerProperty("Width", 100), IntegerProperty("Height", 100));
-  if (BooleanProperty("Resizeable")) {
-    content.setMinimumSize(IntegerProperty("MinWidth", 64), IntegerProperty("MinHeight", 64));
-    content.setMaximumSize(IntegerProperty("MaxWidth", 32000), IntegerProperty("MaxHeight", 32000));
-    content.resize(size);
-    top.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  } else {
-    content.setFixedSize(size);
+  if (changed.Has(Id("Title"))) top.setWindowTitle(ToQt(StringProperty(Id("Title"))));
+  if (changed.HasAny(kButtons)) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (BooleanProperty(Id("CloseButton"))) flags |= Qt::WindowCloseButtonHint;
+    if (BooleanProperty(Id("MinimizeButton"))) flags |= Qt::WindowMinimizeButtonHint;
+    if (BooleanProperty(Id("MaximizeButton"))) flags |= Qt::WindowMaximizeButtonHint;
+    // New flags hide a shown window.
+    bool wasVisible = top.isVisible();
+    top.setWindowFlags(flags);
+    if (wasVisible) top.show();
   }
-  if (wasVisible) top.show();
-  content.update();
+  if (changed.HasAny(kSize)) {
+    QSize size(IntegerProperty(Id("Width"), 100), IntegerProperty(Id("Height"), 100));
+    if (BooleanProperty(Id("Resizeable"))) {
+      content.setMinimumSize(IntegerProperty(Id("MinWidth"), 64), IntegerProperty(Id("MinHeight"), 64));
+      content.setMaximumSize(IntegerProperty(Id("MaxWidth"), 32000), IntegerProperty(Id("MaxHeight"), 32000));
+      content.resize(size);
+      top.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    } else {
+      content.setFixedSize(size);
+    }
+  }
+  if (changed.HasAny({Id("HasBackColor"), Id("BackColor")})) content.update();
 }
 
 void Window::Attach_(Control& control) { control.AttachTo_(*this); }
@@ -200,7 +208,7 @@ void Window::ArrangeTabOrder() {
   for (const Ref<Control>& control : controls_) {
     QWidget* view = control->Native_().view;
     if (view == nullptr || view->focusPolicy() == Qt::NoFocus) continue;
-    order.emplace_back(control->IntegerProperty("TabIndex"), view);
+    order.emplace_back(control->IntegerProperty(Id("TabIndex")), view);
   }
   // Equal tab indexes keep the order in which the controls were made.
   std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -35,14 +35,14 @@ TEST(PropertyList, EachKindSurvivesTheRoundTrip) {
       .String("Text", "Genre et espèce")
       .String("HelpTag", "");
   std::vector<Property> expected = {
-      {"Name", std::string("np")},
-      {"Index", std::int32_t{-2147483647 - 1}},
-      {"Left", std::int32_t{-5}},
-      {"Visible", true},
-      {"ReadOnly", false},
-      {"TextColor", kv::Color{0x17, 0x0d, 0x0d}},
-      {"Text", std::string("Genre et espèce")},
-      {"HelpTag", std::string()},
+      {kv::Id("Name"), std::string("np")},
+      {kv::Id("Index"), std::int32_t{-2147483647 - 1}},
+      {kv::Id("Left"), std::int32_t{-5}},
+      {kv::Id("Visible"), true},
+      {kv::Id("ReadOnly"), false},
+      {kv::Id("TextColor"), kv::Color{0x17, 0x0d, 0x0d}},
+      {kv::Id("Text"), std::string("Genre et espèce")},
+      {kv::Id("HelpTag"), std::string()},
   };
   EXPECT_EQ(kv::DecodePropertyList(list.Bytes()), expected);
 }
@@ -90,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"EntryWithoutAName", Concat(" ", BytesOf({1}))},
                       MalformedCase{"GarbageAfterAGoodEntry", Concat("Bold ", BytesOf({0, '#', '#'}))}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.what); });
+
+// Names are found through a hash of a few of their letters: a name that shares
+// them with a declared one is still no property.
+TEST(PropertyList, EveryDeclaredNameIsFoundAndNoOther) {
+  for (std::size_t place = 0; place < kv::kPropertyCount; ++place) {
+    const std::string_view name = kv::kDeclaredProperties[place].name;
+    EXPECT_EQ(kv::IdOfProperty(name), static_cast<kv::PropertyId>(place)) << name;
+  }
+  for (const char* name :
+       {"Teat", "MixWidth", "LoXXXXXXt", "text", "Texts", "Tex", "", "T", "ScrollbarHorizontalX"})
+    EXPECT_THROW(kv::IdOfProperty(name), kv::PropertyListException) << name;
+}
 
 TEST(PropertyList, BuilderRefusesAValueOfTheWrongKindOrAnUnknownName) {
   EXPECT_THROW(PropertyList().String("Width", "877"), kv::PropertyListException);

@@ -21,7 +21,8 @@ using Names = std::vector<std::string>;
 
 Names NamesOf(const kv::PropertyList& list) {
   Names names;
-  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes())) names.emplace_back(property.name);
+  for (const kv::Property& property : kv::DecodePropertyList(list.Bytes()))
+    names.emplace_back(property.Name());
   return names;
 }
 
@@ -90,35 +91,35 @@ TEST(Forms, AFormCarriesWhatItNamesAndTheKindsDefaultsForTheRest) {
       kv::PropertiesOf(kv::EditFieldForm{.name = "np", .place = {1, 2, 3, 4}, .text = "Titre", .tabIndex = 7})
           .Bytes());
   const std::vector<kv::Property> expected = {
-      {"Name", "np"},
-      {"Index", kv::kNoIndex},
-      {"Left", 1},
-      {"Top", 2},
-      {"Width", 3},
-      {"Height", 4},
-      {"TabIndex", 7},
-      {"Border", true},
-      {"TextColor", kv::kBlack},
-      {"BackColor", kv::kWhite},
-      {"Enabled", true},
-      {"Visible", true},
-      {"TextFont", std::string("System")},
-      {"TextSize", 0},
-      {"Text", std::string("Titre")},
-      {"ReadOnly", false},
-      {"LimitText", 0},
-      {"InitialParent", std::string()},
+      {kv::Id("Name"), "np"},
+      {kv::Id("Index"), kv::kNoIndex},
+      {kv::Id("Left"), 1},
+      {kv::Id("Top"), 2},
+      {kv::Id("Width"), 3},
+      {kv::Id("Height"), 4},
+      {kv::Id("TabIndex"), 7},
+      {kv::Id("Border"), true},
+      {kv::Id("TextColor"), kv::kBlack},
+      {kv::Id("BackColor"), kv::kWhite},
+      {kv::Id("Enabled"), true},
+      {kv::Id("Visible"), true},
+      {kv::Id("TextFont"), std::string("System")},
+      {kv::Id("TextSize"), 0},
+      {kv::Id("Text"), std::string("Titre")},
+      {kv::Id("ReadOnly"), false},
+      {kv::Id("LimitText"), 0},
+      {kv::Id("InitialParent"), std::string()},
   };
   for (const kv::Property& want : expected) {
     auto found = std::find_if(properties.begin(), properties.end(),
-                              [&](const kv::Property& p) { return p.name == want.name; });
-    ASSERT_NE(found, properties.end()) << want.name;
-    EXPECT_EQ(found->value, want.value) << want.name;
+                              [&](const kv::Property& p) { return p.id == want.id; });
+    ASSERT_NE(found, properties.end()) << want.Name();
+    EXPECT_EQ(found->value, want.value) << want.Name();
   }
 }
 
-// A window declared as data: a rectangle holding a button of the window's own
-// class, and one member of a control array.
+// A window declared as data: a rectangle holding a button, and two members of
+// a control array made by classes of the window's own.
 class FormWindow : public kv::Window {
  public:
   FormWindow() : kv::Window("FormWindow.FormWindow") {}
@@ -129,18 +130,22 @@ class FormWindow : public kv::Window {
     bool backdropBeforeList = false;
 
    protected:
-    void ApplyOwnProperties() override { backdropBeforeList = !Backdrop().IsNil(); }
+    void ApplyOwnProperties(const kv::PropertySet&) override { backdropBeforeList = !Backdrop().IsNil(); }
   };
 
+  // Takes its index and leaves setting it to the framework.
   class Numbered : public kv::RadioButton {
    public:
     void Constructor(std::int32_t index) {
       constructedWith = index;
-      Index(index);
+      indexWhenConstructed = Index();
       RectControl::Constructor();
     }
-    std::int32_t constructedWith = -1;
+    std::int32_t constructedWith = -1, indexWhenConstructed = -1;
   };
+
+  // A class of the window's own with the standard construction only.
+  class Plain : public kv::RadioButton {};
 
   void Clicked(kv::Control& me) { clicked.push_back(me.Name() + "/" + std::to_string(me.Index())); }
   std::vector<std::string> clicked;
@@ -150,7 +155,7 @@ class FormWindow : public kv::Window {
   void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
 
  private:
-  static const std::array<kv::ControlRow<FormWindow>, 6> kRows;
+  static const std::array<kv::ControlRow<FormWindow>, 7> kRows;
 };
 
 kv::Ref<kv::Picture> APicture() {
@@ -159,12 +164,14 @@ kv::Ref<kv::Picture> APicture() {
   return picture;
 }
 
-const std::array<kv::ControlRow<FormWindow>, 6> FormWindow::kRows = {{
+const std::array<kv::ControlRow<FormWindow>, 7> FormWindow::kRows = {{
     {kv::RectangleForm{.name = "Box", .place = {0, 0, 200, 50}}},
     {kv::BevelButtonForm{.name = "Go", .place = {10, 10, 60, 22}, .caption = "Aller", .parent = "Box"},
      &FormWindow::Clicked},
     {kv::RadioButtonForm{.name = "choice", .index = 3, .place = {10, 60, 60, 20}, .caption = "4"},
      &FormWindow::Clicked, &kv::Make<FormWindow::Numbered>},
+    {kv::RadioButtonForm{.name = "choice", .index = 4, .place = {70, 60, 30, 20}, .caption = "5"}, nullptr,
+     &kv::Make<FormWindow::Plain>},
     {kv::PushButtonForm{.name = "Close", .place = {100, 60, 60, 26}, .caption = "fermer"},
      &FormWindow::Clicked},
     {kv::CanvasForm{.name = "Picture", .place = {0, 50, 136, 81}, .backdrop = &APicture}, nullptr,
@@ -174,12 +181,15 @@ const std::array<kv::ControlRow<FormWindow>, 6> FormWindow::kRows = {{
 
 TEST(Forms, MakeControlsRegistersAppliesAndBindsEachRow) {
   kv::Ref<FormWindow> window = kv::ImplicitInstance<FormWindow>("FormWindow.FormWindow");
-  ASSERT_EQ(window->Controls().size(), 6u);
+  ASSERT_EQ(window->Controls().size(), 7u);
   EXPECT_EQ(window->ControlNamed<kv::BevelButton>("Go")->Caption(), "Aller");
   EXPECT_EQ(window->ControlNamed("Go")->StringProperty("InitialParent"), "Box");
   kv::Ref<FormWindow::Numbered> member = window->ControlNamed<FormWindow::Numbered>("choice", 3);
   ASSERT_FALSE(member.IsNil()) << "made by the window's own class under its name and index";
   EXPECT_EQ(member->constructedWith, 3);
+  EXPECT_EQ(member->indexWhenConstructed, 3) << "the index is set before the Constructor runs";
+  EXPECT_FALSE(window->ControlNamed<FormWindow::Plain>("choice", 4).IsNil())
+      << "a class without a Constructor of its own is found under its index too";
   EXPECT_TRUE(window->ControlNamed("choice").IsNil()) << "a member of an array is found with its index only";
 
   QTest::mouseClick(kv::testing::ViewOf(*window->ControlNamed("Go")), Qt::LeftButton);

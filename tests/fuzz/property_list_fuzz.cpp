@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&](const auto& value) {
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, std::int32_t>)
-            rebuilt.Integer(property.name, value);
+            rebuilt.Integer(property.Name(), value);
           else if constexpr (std::is_same_v<T, bool>)
-            rebuilt.Boolean(property.name, value);
+            rebuilt.Boolean(property.Name(), value);
           else if constexpr (std::is_same_v<T, kv::Color>)
-            rebuilt.Colour(property.name, value);
+            rebuilt.Colour(property.Name(), value);
           else
-            rebuilt.String(property.name, value);
+            rebuilt.String(property.Name(), value);
         },
         property.value);
   }

@@ -85,9 +85,12 @@ class KV_EXPORT RectControl : public Control {
   // Creates the platform view; called once, by Constructor.
   virtual void CreateView() = 0;
   // Applies what every visual control shares (geometry, visibility, state,
-  // parent), then the kind's own settings.
-  void ApplyProperties() final;
-  virtual void ApplyOwnProperties() {}
+  // font), then the kind's own settings: of each, what the list changed.
+  void ApplyProperties(const PropertySet& changed) final;
+  // Runs first: a kind whose kind of view follows a setting makes that view
+  // here, and gives back what the new view has to take.
+  virtual PropertySet PrepareView(const PropertySet& changed) { return changed; }
+  virtual void ApplyOwnProperties(const PropertySet&) {}
   virtual bool AcceptsFocus() const { return false; }
 
   friend class Window;

@@ -15,7 +15,7 @@ namespace kv {
 class KV_EXPORT Rectangle : public RectControl {
  protected:
   void CreateView() override;
-  void ApplyOwnProperties() override;
+  void ApplyOwnProperties(const PropertySet& changed) override;
 };
 
 // A button with a caption that fires "Action" when clicked: what the bevel
@@ -26,7 +26,7 @@ class KV_EXPORT CaptionButton : public RectControl {
 
  protected:
   void CreateView() override;
-  void ApplyOwnProperties() override;
+  void ApplyOwnProperties(const PropertySet& changed) override;
   bool Fires(std::string_view event) const override;
 };
 
@@ -51,7 +51,7 @@ class KV_EXPORT RadioButton : public RectControl {
 
  protected:
   void CreateView() override;
-  void ApplyOwnProperties() override;
+  void ApplyOwnProperties(const PropertySet& changed) override;
   bool Fires(std::string_view event) const override;
 };
 
@@ -71,8 +71,10 @@ class KV_EXPORT EditField : public RectControl {
   bool CanHold(std::string_view text) const;
 
  protected:
-  void CreateView() override;
-  void ApplyOwnProperties() override;
+  // The view is made by the first list, whose Multiline tells its kind.
+  void CreateView() override {}
+  PropertySet PrepareView(const PropertySet& changed) override;
+  void ApplyOwnProperties(const PropertySet& changed) override;
   bool AcceptsFocus() const override { return true; }
 };
 
@@ -99,7 +101,7 @@ class KV_EXPORT StaticText : public RectControl {
 
  protected:
   void CreateView() override;
-  void ApplyOwnProperties() override;
+  void ApplyOwnProperties(const PropertySet& changed) override;
 };
 
 }  // namespace kv

@@ -191,11 +191,15 @@ KV_EXPORT PropertyList PropertiesOf(const ControlForm& form);
 // Makes the control object of a row; nullptr stands for the kind's own class.
 using ControlMaker = Ref<Control> (*)(Window& window, std::int32_t index);
 
-// A control class of the program's own: allocated for the window, then its
-// Constructor runs, given the index when it takes one.
+// Makes a control of class C, the framework's own or the program's: allocated
+// for the window and given its index, so that it is found under its name and
+// index whatever its Constructor does, then constructed, with the index when
+// its Constructor takes one.
 template <class C>
 Ref<Control> Make(Window& window, std::int32_t index) {
   Ref<C> control = window.New_<C>();
+  // As a Control: a class of the program's own may have a member of that name.
+  static_cast<Control&>(*control).Index(index);
   if constexpr (requires { control->Constructor(index); })
     control->Constructor(index);
   else

@@ -27,7 +27,7 @@ class KV_EXPORT Timer : public Control {
   void Period(std::int32_t milliseconds);
 
  protected:
-  void ApplyProperties() override;
+  void ApplyProperties(const PropertySet& changed) override;
   bool Fires(std::string_view event) const override;
 
  private:

@@ -72,7 +72,7 @@ class KV_EXPORT Window : public Component {
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void Event_Open() {}
-  void ApplyProperties() override;
+  void ApplyProperties(const PropertySet& changed) override;
 
  private:
   void Attach_(Control& control);
