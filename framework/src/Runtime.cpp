@@ -10,6 +10,7 @@
 
 #include "Native.h"
 #include "OpenWindows.h"
+#include "Style.h"
 #include "kv/Dialogs.h"
 
 namespace kv {
@@ -92,15 +93,18 @@ void RuntimeInit() {
   state.exitCode = 0;
   state.quitRequested = false;
   state.openError = nullptr;
-  if (QApplication::instance() != nullptr) return;
-  // Only the program's path reaches Qt: no argument changes what the program does.
-  qtArguments[0] = state.programPath.data();
-  state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
-  QApplication::setQuitOnLastWindowClosed(false);
-  // Menus and message boxes in the controls' font.
-  QApplication::setFont(SystemFont());
-  state.translatedLanguage.clear();
-  InstallTranslations();
+  if (QApplication::instance() == nullptr) {
+    // Only the program's path reaches Qt: no argument changes what the program does.
+    qtArguments[0] = state.programPath.data();
+    state.application = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
+    QApplication::setQuitOnLastWindowClosed(false);
+    state.translatedLanguage.clear();
+    InstallTranslations();
+  }
+  // Menus and message boxes in the controls' font, whoever made the
+  // application object.
+  if (QApplication::font() != SystemFont()) QApplication::setFont(SystemFont());
+  if (dynamic_cast<Style*>(QApplication::style()) == nullptr) QApplication::setStyle(new Style());
 }
 
 int RuntimeExit() {

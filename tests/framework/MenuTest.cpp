@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "kv/Menu.h"
@@ -35,6 +40,26 @@ TEST(Menu, TheQuitItemsStandardActionEndsTheEventLoopAsQuitDoes) {
   guard.start(5000);
   kv::RuntimeRun_();
   EXPECT_EQ(kv::RuntimeExit(), 0) << "the loop ended without the quit item";
+}
+
+// Every menu bar asks for its overflow button's icon when it is made: the
+// framework's style draws it, with no file to read before the window shows,
+// pointing the way the menus overflow.
+TEST(Menu, TheOverflowButtonOfAMenuBarShowsItsArrows) {
+  kv::RuntimeInit();
+  const auto arrows = [](Qt::LayoutDirection direction) {
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon icon =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    return icon.pixmap(16, 16).toImage();
+  };
+  const QImage leftToRight = arrows(Qt::LeftToRight);
+  int drawn = 0;
+  for (int y = 0; y < leftToRight.height(); ++y)
+    for (int x = 0; x < leftToRight.width(); ++x) drawn += qAlpha(leftToRight.pixel(x, y)) > 128 ? 1 : 0;
+  EXPECT_GT(drawn, 10);
+  EXPECT_EQ(arrows(Qt::RightToLeft), leftToRight.mirrored(true, false));
 }
 
 }  // namespace
