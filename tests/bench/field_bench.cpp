@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,16 +32,21 @@ constexpr std::size_t kLineLength = 80;
 // The pieces in which a multi-line field holds a long paragraph.
 constexpr std::size_t kPieceLength = 8192;
 
+// The fields as in the main window's living zone and fish name, and below
+// them the plain widgets, at the fields' places one field height lower.
+constexpr int kPlainBelow = 100;
+
 class FieldWindow : public kv::Window {
  public:
   FieldWindow() : kv::Window("FieldWindow.FieldWindow") {}
 
  protected:
-  void Layout() override { SetProperties_(kv::PropertiesOf(kv::WindowForm{.width = 877, .height = 100})); }
+  void Layout() override {
+    SetProperties_(kv::PropertiesOf(kv::WindowForm{.width = 877, .height = 2 * kPlainBelow}));
+  }
   void CreateControls() override { kv::MakeControls(*this, std::span(kRows)); }
 
  private:
-  // As the main window's living zone and fish name.
   static constexpr std::array<kv::ControlRow<FieldWindow>, 2> kRows = {{
       {kv::EditFieldForm{
           .name = "zv", .place = {104, 10, 750, 42}, .multiline = true, .scrollbarVertical = true}},
@@ -48,40 +54,37 @@ class FieldWindow : public kv::Window {
   }};
 };
 
-// The field window, and beside it a plain window with a plain widget at the
-// place of each field, set up as the field's view.
+// The field window with a plain widget below each field, set up as the
+// field's view, in the same content area: both are drawn the same way.
 struct Windows {
   Windows() {
-    plain.resize(kv::testing::ContentOf(*fields)->size());
     const auto& area = *qobject_cast<QPlainTextEdit*>(View("zv"));
-    plainArea = Like<QPlainTextEdit>(area);
+    plainArea = Below<QPlainTextEdit>(area);
     plainArea->setLineWrapMode(area.lineWrapMode());
     plainArea->setFrameShape(area.frameShape());
     plainArea->setVerticalScrollBarPolicy(area.verticalScrollBarPolicy());
     plainArea->setHorizontalScrollBarPolicy(area.horizontalScrollBarPolicy());
     const auto& line = *qobject_cast<QLineEdit*>(View("np"));
-    plainLine = Like<QLineEdit>(line);
+    plainLine = Below<QLineEdit>(line);
     plainLine->setMaxLength(line.maxLength());
     plainLine->setFrame(line.hasFrame());
-    plain.show();
     QApplication::processEvents();
   }
-  QWidget* View(const char* name) const {
-    return kv::testing::ViewOf(*fields->ControlNamed<kv::EditField>(name));
-  }
+  QWidget* View(const char* name) const { return kv::testing::ViewOf(Field(name)); }
   kv::EditField& Field(const char* name) const { return *fields->ControlNamed<kv::EditField>(name); }
 
   template <typename Plain>
-  Plain* Like(const QWidget& view) {
-    auto* made = new Plain(&plain);
-    made->setGeometry(view.geometry());
+  Plain* Below(const QWidget& view) {
+    auto* made = new Plain(kv::testing::ContentOf(*fields));
+    made->setGeometry(view.geometry().translated(0, kPlainBelow));
     made->setFont(view.font());
     made->setPalette(view.palette());
+    made->show();
     return made;
   }
 
   kv::Ref<FieldWindow> fields = kv::ImplicitInstance<FieldWindow>("FieldWindow.FieldWindow");
-  QWidget plain;
+  // Owned by the window's content area.
   QPlainTextEdit* plainArea = nullptr;
   QLineEdit* plainLine = nullptr;
 };
@@ -124,22 +127,33 @@ double TypeAKey(QWidget* view) {
   return seconds;
 }
 
-void AtTheEnd(QWidget* view) {
-  view->setFocus();
-  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-  QApplication::processEvents();
-}
+void PutCursorAtTheEnd(QWidget* view) { QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); }
+
+// A view and the seconds that its work takes.
+struct Side {
+  QWidget* view;
+  std::function<double()> work;
+};
 
 // The field's time is the benchmark's; plain Qt's and the ratio are counters,
-// with the goal for the ratio where there is one.
-template <typename Field, typename Plain>
-void AgainstPlain(benchmark::State& state, const std::string& label, double goal, Field&& field,
-                  Plain&& plain) {
+// with the goal for the ratio where there is one. The view at work has the
+// focus, as the user's field has it. Each iteration runs the field, plain Qt
+// twice and the field again: of two runs one after the other, the second takes
+// less time (8% at 10 MB), so each side runs first as often.
+void AgainstPlain(benchmark::State& state, const std::string& label, double goal, const Side& field,
+                  const Side& plain) {
+  const auto run = [](const Side& side) {
+    side.view->setFocus();
+    QApplication::processEvents();
+    return side.work();
+  };
   double fieldSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
-    const double seconds = field();
+    double seconds = run(field);
+    plainSeconds += run(plain) / 2;
+    plainSeconds += run(plain) / 2;
+    seconds = (seconds + run(field)) / 2;
     fieldSeconds += seconds;
-    plainSeconds += plain();
     state.SetIterationTime(seconds);
   }
   state.counters["plain_ms"] = benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
@@ -150,6 +164,8 @@ void AgainstPlain(benchmark::State& state, const std::string& label, double goal
 
 std::string Megabytes(std::int64_t size) { return std::to_string(size / kMegabyte) + " MB"; }
 
+std::string Kind(bool lines) { return lines ? " lines" : " one paragraph"; }
+
 // The field's text set and shown once, against setPlainText of the same bytes.
 // Plain Qt would lay a long paragraph out whole (29 s for 1 MB), so its text
 // is cut where the field cuts it into pieces.
@@ -157,56 +173,56 @@ void BM_MultiLineSetAndShow(benchmark::State& state) {
   const bool lines = state.range(1) != 0;
   const std::string text = Text(state.range(0), lines ? kLineLength : state.range(0));
   const std::string plainText = lines ? text : Cut(text, kPieceLength);
-  AgainstPlain(
-      state, "multi-line set+show " + Megabytes(state.range(0)) + (lines ? " lines" : " one paragraph"),
-      lines ? 1.10 : 0,
-      [&] {
-        return Seconds([&] {
-          windows->Field("zv").Text(text);
-          QApplication::processEvents();
-        });
-      },
-      [&] {
-        return Seconds([&] {
-          windows->plainArea->setPlainText(QString::fromUtf8(plainText));
-          QApplication::processEvents();
-        });
-      });
+  AgainstPlain(state, "multi-line set+show " + Megabytes(state.range(0)) + Kind(lines), lines ? 1.10 : 0,
+               {windows->View("zv"),
+                [&] {
+                  return Seconds([&] {
+                    windows->Field("zv").Text(text);
+                    QApplication::processEvents();
+                  });
+                }},
+               {windows->plainArea, [&] {
+                  return Seconds([&] {
+                    windows->plainArea->setPlainText(QString::fromUtf8(plainText));
+                    QApplication::processEvents();
+                  });
+                }});
 }
 
 void BM_MultiLineTypeAKey(benchmark::State& state) {
   const bool lines = state.range(1) != 0;
   const std::string text = Text(state.range(0), lines ? kLineLength : state.range(0));
+  QWidget* view = windows->View("zv");
   windows->Field("zv").Text(text);
   windows->plainArea->setPlainText(QString::fromUtf8(lines ? text : Cut(text, kPieceLength)));
-  AtTheEnd(windows->View("zv"));
-  AtTheEnd(windows->plainArea);
-  AgainstPlain(
-      state, "multi-line key " + Megabytes(state.range(0)) + (lines ? " lines" : " one paragraph"), 0,
-      [&] { return TypeAKey(windows->View("zv")); }, [&] { return TypeAKey(windows->plainArea); });
+  PutCursorAtTheEnd(view);
+  PutCursorAtTheEnd(windows->plainArea);
+  AgainstPlain(state, "multi-line key " + Megabytes(state.range(0)) + Kind(lines), 0,
+               {view, [&] { return TypeAKey(view); }},
+               {windows->plainArea, [&] { return TypeAKey(windows->plainArea); }});
 }
 
 void BM_SingleLinePaint(benchmark::State& state) {
   const QString text(state.range(0), u'x');
+  QWidget* view = windows->View("np");
   windows->Field("np").Text(text.toStdString());
   windows->plainLine->setText(text);
-  QApplication::processEvents();
-  AgainstPlain(
-      state, "single-line paint " + std::to_string(state.range(0)) + " characters", 0,
-      [&] { return Seconds([&] { windows->View("np")->repaint(); }); },
-      [&] { return Seconds([&] { windows->plainLine->repaint(); }); });
+  AgainstPlain(state, "single-line paint " + std::to_string(state.range(0)) + " characters", 0,
+               {view, [&] { return Seconds([&] { view->repaint(); }); }},
+               {windows->plainLine, [&] { return Seconds([&] { windows->plainLine->repaint(); }); }});
 }
 
 // The key makes the text as long as the benchmark's argument.
 void BM_SingleLineTypeAKey(benchmark::State& state) {
   const QString text(state.range(0) - 1, u'x');
+  QWidget* view = windows->View("np");
   windows->Field("np").Text(text.toStdString());
   windows->plainLine->setText(text);
-  AtTheEnd(windows->View("np"));
-  AtTheEnd(windows->plainLine);
-  AgainstPlain(
-      state, "single-line key " + std::to_string(state.range(0)) + " characters", 0,
-      [&] { return TypeAKey(windows->View("np")); }, [&] { return TypeAKey(windows->plainLine); });
+  PutCursorAtTheEnd(view);
+  PutCursorAtTheEnd(windows->plainLine);
+  AgainstPlain(state, "single-line key " + std::to_string(state.range(0)) + " characters", 0,
+               {view, [&] { return TypeAKey(view); }},
+               {windows->plainLine, [&] { return TypeAKey(windows->plainLine); }});
 }
 
 BENCHMARK(BM_MultiLineSetAndShow)
