@@ -113,13 +113,18 @@ void MultiLineView::SetText(const QString& text) {
   QTextDocument* document = this->document();
   // A new text is no step to undo.
   document->setUndoRedoEnabled(false);
-  setPlainText(QString());
+  // The view's cursor waits at the start in an empty line of its own, which
+  // goes once the text is in: a cursor pushed to the end by the text and
+  // moved back would first lay out the last paragraph.
+  setPlainText(QStringLiteral("\n"));
   QTextCursor cursor(document);
   cursor.beginEditBlock();
+  cursor.movePosition(QTextCursor::End);
   Insert(cursor, text);
+  cursor.setPosition(0);
+  cursor.deleteChar();
   cursor.endEditBlock();
   document->setUndoRedoEnabled(true);
-  moveCursor(QTextCursor::Start);
 }
 
 void MultiLineView::Insert(QTextCursor& cursor, const QString& text) {

@@ -1,9 +1,9 @@
 // The edit fields beside plain Qt: a multi-line field takes, shows and types
 // into a long text as fast as a plain QPlainTextEdit, and a single-line field
-// paints and types as fast as a plain QLineEdit. Each iteration does the
-// field's work, then the same work on a plain widget set up as the field's
-// view is, so that both see the machine in the same state; the report ends
-// with each figure beside its floor.
+// paints and types as fast as a plain QLineEdit. Each iteration does the same
+// work on the field and on a plain widget set up as the field's view is, in
+// turn, so that both see the machine in the same state; the report ends with
+// each figure beside its floor. The table's CPU column counts both.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,8 +32,8 @@ constexpr std::size_t kLineLength = 80;
 // The pieces in which a multi-line field holds a long paragraph.
 constexpr std::size_t kPieceLength = 8192;
 
-// The fields as in the main window's living zone and fish name, and below
-// them the plain widgets, at the fields' places one field height lower.
+// The fields as in the main window's living zone and fish name, and the plain
+// widgets at their places this much lower.
 constexpr int kPlainBelow = 100;
 
 class FieldWindow : public kv::Window {
@@ -138,8 +138,8 @@ struct Side {
 // The field's time is the benchmark's; plain Qt's and the ratio are counters,
 // with the goal for the ratio where there is one. The view at work has the
 // focus, as the user's field has it. Each iteration runs the field, plain Qt
-// twice and the field again: of two runs one after the other, the second takes
-// less time (8% at 10 MB), so each side runs first as often.
+// twice and the field again: of the two sides, the one that runs second takes
+// less time (up to 8% at 10 MB), so each runs second as often.
 void AgainstPlain(benchmark::State& state, const std::string& label, double goal, const Side& field,
                   const Side& plain) {
   const auto run = [](const Side& side) {

@@ -198,7 +198,8 @@ TEST_F(EditFields, AMultiLineFieldHoldsEachLineAsAParagraphAndALongOneInPieces) 
 }
 
 // A new text replaces the old one for good: undo brings back neither it nor
-// what was typed into it, and the cursor starts at the new text's start.
+// what was typed into it; the cursor starts at the new text's start, and
+// typing there goes on as usual.
 TEST_F(EditFields, ANewTextIsNoStepToUndo) {
   for (const std::string& text : {std::string("fond\rsurface"), kLongLine + "\r" + kLongLine}) {
     SCOPED_TRACE(text.size());
@@ -209,7 +210,8 @@ TEST_F(EditFields, ANewTextIsNoStepToUndo) {
     EXPECT_EQ(Area().textCursor().position(), 0);
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(Same(Field("area").Text(), text));
-    QTest::keyClicks(&Area(), "Y");
+    QTest::keyClicks(&Area(), "YZ");
+    EXPECT_TRUE(Same(Field("area").Text(), "YZ" + text));
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(Same(Field("area").Text(), text));
   }
