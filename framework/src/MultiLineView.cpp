@@ -21,12 +21,19 @@ QTextBlockFormat ContinuationFormat() {
   return format;
 }
 
-// The length of the next piece of a paragraph: up to a blank near the limit
+constexpr qsizetype kLimit = MultiLineView::kPieceLength;
+
+// The line breaks at which QTextCursor::insertText opens a block, a CR LF pair
+// as one; a line separator is made a line feed before.
+bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+qsizetype LineBreakLength(QStringView text) { return text.startsWith(u"\r\n") ? 2 : 1; }
+
+// The length of a long paragraph's next piece: up to a blank near the limit
 // where there is one, so that the break looks like a wrap, and never inside a
 // surrogate pair.
-qsizetype PieceLength(QStringView paragraph) {
-  constexpr qsizetype kLimit = MultiLineView::kPieceLength, kLookBack = 256;
-  if (paragraph.size() <= kLimit) return paragraph.size();
+qsizetype CutLength(QStringView paragraph) {
+  constexpr qsizetype kLookBack = 256;
   qsizetype length = kLimit;
   for (qsizetype end = kLimit; end > kLimit - kLookBack; --end)
     if (paragraph[end - 1] == u' ') {
@@ -35,6 +42,63 @@ qsizetype PieceLength(QStringView paragraph) {
     }
   if (paragraph[length - 1].isHighSurrogate()) --length;
   return length;
+}
+
+// The first line break of the text, or its size when it has none; a search
+// for each kind of break is faster than a look at each character.
+qsizetype FirstLineBreak(QStringView text) {
+  qsizetype first = text.size();
+  for (const QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)})
+    if (const qsizetype at = text.first(first).indexOf(c); at >= 0) first = at;
+  return first;
+}
+
+// The length of the piece that starts at `at`: the rest of its paragraph, or
+// a cut when that is longer than a piece.
+qsizetype PieceAt(QStringView text, qsizetype at) {
+  const QStringView ahead = text.sliced(at).first(std::min(text.size() - at, kLimit + 1));
+  const qsizetype end = FirstLineBreak(ahead);
+  return end <= kLimit ? end : CutLength(ahead);
+}
+
+// The start of the first paragraph longer than a piece at or after `from`,
+// which starts a paragraph, or the text's end. It looks back for a line break
+// from a piece's length on, so that among short lines most characters are
+// never read.
+qsizetype NextLongParagraph(QStringView text, qsizetype from) {
+  while (text.size() - from > kLimit) {
+    qsizetype at = from + kLimit;
+    while (at >= from && !IsLineBreak(text[at])) --at;
+    if (at < from) return from;
+    from = at + 1;
+  }
+  return text.size();
+}
+
+// Where a part of a text goes in: where the cursor is, after a line break, or
+// after the break between two pieces of one paragraph.
+enum class Start { Here, Line, Continuation };
+
+// Calls insert(part, start) for the parts of a text in order. The first part
+// runs to the first line break, as it joins the block where the text goes in.
+// A part after a line break takes the short paragraphs that follow along, up
+// to the first piece of a long paragraph; each of that paragraph's other
+// pieces is a part that continues the one before.
+template <typename Insert>
+void ForEachPart(QStringView text, Insert&& insert) {
+  qsizetype from = 0, at = 0;
+  for (Start start = Start::Here;; start = Start::Line) {
+    if (start == Start::Line) at = NextLongParagraph(text, from);
+    qsizetype end = at + PieceAt(text, at);
+    insert(text.sliced(from, end - from), start);
+    while (end < text.size() && !IsLineBreak(text[end])) {
+      const qsizetype next = end + PieceAt(text, end);
+      insert(text.sliced(end, next - end), Start::Continuation);
+      end = next;
+    }
+    if (end == text.size()) return;
+    from = end + LineBreakLength(text.sliced(end));
+  }
 }
 
 }  // namespace
@@ -49,34 +113,31 @@ void MultiLineView::SetText(const QString& text) {
   QTextDocument* document = this->document();
   // A new text is no step to undo.
   document->setUndoRedoEnabled(false);
-  setPlainText(QString());
+  // The view's cursor waits at the start in an empty line of its own, which
+  // goes once the text is in: a cursor pushed to the end by the text and
+  // moved back would first lay out the last paragraph.
+  setPlainText(QStringLiteral("\n"));
   QTextCursor cursor(document);
   cursor.beginEditBlock();
+  cursor.movePosition(QTextCursor::End);
   Insert(cursor, text);
+  cursor.setPosition(0);
+  cursor.deleteChar();
   cursor.endEditBlock();
   document->setUndoRedoEnabled(true);
-  moveCursor(QTextCursor::Start);
 }
 
 void MultiLineView::Insert(QTextCursor& cursor, const QString& text) {
-  const QString lines = WithLineFeeds(text);
-  QStringView rest(lines);
-  bool first = true;
-  for (;;) {
-    const qsizetype feed = rest.indexOf(u'\n');
-    QStringView paragraph = feed < 0 ? rest : rest.first(feed);
-    // A line break of the text opens a plain block, whatever the block before.
-    if (!first) cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
-    first = false;
-    for (bool firstPiece = true; firstPiece || !paragraph.isEmpty(); firstPiece = false) {
-      if (!firstPiece) cursor.insertBlock(ContinuationFormat(), cursor.charFormat());
-      const qsizetype length = PieceLength(paragraph);
-      cursor.insertText(paragraph.first(length).toString());
-      paragraph = paragraph.sliced(length);
-    }
-    if (feed < 0) break;
-    rest = rest.sliced(feed + 1);
-  }
+  const QString lines = QString(text).replace(QChar::LineSeparator, u'\n');
+  ForEachPart(lines, [&](QStringView part, Start start) {
+    // A line break of the text opens a plain block, whatever the block before;
+    // the blocks that insertText opens take the format of the one it is in.
+    if (start != Start::Here)
+      cursor.insertBlock(start == Start::Line ? QTextBlockFormat() : ContinuationFormat(),
+                         cursor.charFormat());
+    // No copy of the part: insertText copies it into the document.
+    cursor.insertText(QString::fromRawData(part.data(), part.size()));
+  });
 }
 
 QString MultiLineView::TextBetween(int start, int end) const {

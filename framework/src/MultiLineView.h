@@ -28,7 +28,8 @@ class MultiLineView : public QPlainTextEdit {
 
  private:
   // Inserts plain text at the cursor: each line break a paragraph of its own,
-  // a long paragraph as marked pieces.
+  // a long paragraph as marked pieces. Short lines go in by whole runs, as
+  // setPlainText takes them, for it is the call per line that costs.
   void Insert(QTextCursor& cursor, const QString& text);
   // The text between two positions, line breaks as line feeds.
   QString TextBetween(int start, int end) const;

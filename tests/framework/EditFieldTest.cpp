@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,24 @@ const std::string kLongLine = [] {
   for (int i = 0; line.size() < 40000; ++i) line += (i % 3 == 0 ? "x" : "é") + std::to_string(i);
   return line;
 }();
+
+// As long as the pieces in which a multi-line field holds a long paragraph.
+constexpr int kPieceLength = 8192;
+
+// The document holds so many blocks, none longer than a piece and none cut
+// inside a surrogate pair.
+::testing::AssertionResult HeldInPieces(const QTextDocument& document, int blocks) {
+  if (document.blockCount() != blocks)
+    return ::testing::AssertionFailure() << document.blockCount() << " blocks instead of " << blocks;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (text.size() > kPieceLength)
+      return ::testing::AssertionFailure() << "block " << block.blockNumber() << " holds " << text.size();
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+      return ::testing::AssertionFailure() << "block " << block.blockNumber() << " ends inside a pair";
+  }
+  return ::testing::AssertionSuccess();
+}
 
 class EditFields : public ::testing::Test {
  protected:
@@ -144,6 +163,60 @@ TEST_F(EditFields, ASingleLineFieldHoldsNoMoreThanItsLimit) {
   EXPECT_EQ(Field("line").Text(), std::string(limit - 3, 'c') + "123");
 }
 
+// Every line break opens a paragraph of its own, and a long paragraph is held
+// in pieces that the text does not show, wherever it stands among the lines.
+TEST_F(EditFields, AMultiLineFieldHoldsEachLineAsAParagraphAndALongOneInPieces) {
+  // Three pieces each.
+  const std::string paragraph(20000, 'n');
+  std::string fish = "a", words;
+  while (fish.size() < 40000) fish += "\U0001F41F";
+  while (words.size() < 20000) words += "mot ";
+  struct Case {
+    const char* label;
+    std::string text, read;
+    int blocks;
+  };
+  const std::vector<Case> cases = {
+      {"every kind of line break", "a\r\nb\u2028c\u2029d\ne\rf", "a\rb\rc\rd\re\rf", 6},
+      {"long paragraphs among lines", "a\r\n" + paragraph + "\u2028b\rc\u2029" + paragraph + "\n",
+       "a\r" + paragraph + "\rb\rc\r" + paragraph + "\r", 10},
+      {"a paragraph of a piece", "a\r" + std::string(kPieceLength, 'n') + "\rb",
+       "a\r" + std::string(kPieceLength, 'n') + "\rb", 3},
+      {"one character more", "a\r" + std::string(kPieceLength + 1, 'n') + "\rb",
+       "a\r" + std::string(kPieceLength + 1, 'n') + "\rb", 4},
+      {"a long paragraph, then empty lines", paragraph + "\r\n\r\n", paragraph + "\r\r", 5},
+      {"empty lines, then a long paragraph", "\r\r" + paragraph, "\r\r" + paragraph, 5},
+      {"pairs that a piece's end would cut", fish, fish, 3},
+      {"words cut after a blank", words, words, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Field("area").Text(c.text);
+    EXPECT_TRUE(Same(Field("area").Text(), c.read));
+    EXPECT_TRUE(HeldInPieces(*Area().document(), c.blocks));
+  }
+}
+
+// A new text replaces the old one for good: undo brings back neither it nor
+// what was typed into it; the cursor starts at the new text's start, and
+// typing there goes on as usual.
+TEST_F(EditFields, ANewTextIsNoStepToUndo) {
+  for (const std::string& text : {std::string("fond\rsurface"), kLongLine + "\r" + kLongLine}) {
+    SCOPED_TRACE(text.size());
+    Field("area").Text("avant");
+    PutCursorAt(5);
+    QTest::keyClicks(&Area(), "X");
+    Field("area").Text(text);
+    EXPECT_EQ(Area().textCursor().position(), 0);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Same(Field("area").Text(), text));
+    QTest::keyClicks(&Area(), "YZ");
+    EXPECT_TRUE(Same(Field("area").Text(), "YZ" + text));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Same(Field("area").Text(), text));
+  }
+}
+
 TEST_F(EditFields, TypingANonBreakingSpaceKeepsIt) {
   for (const char* name : {"line", "area"}) {
     SCOPED_TRACE(name);
@@ -200,15 +273,31 @@ TEST_F(LongParagraph, ArrowsCrossTheBreakInOneStep) {
   EXPECT_TRUE(Same(Field("area").Text(), With(breakAt - 1, "Y")));
 }
 
-TEST_F(LongParagraph, ReturnOpensALineWhereverItIsTyped) {
-  for (int at : {breakAt, breakAt + 1, breakAt + 5}) {
-    SCOPED_TRACE(at);
-    Field("area").Text(text);
-    PutCursorAt(at);
-    Press(Qt::Key_Return);
-    const std::size_t index = at > breakAt ? at - 1 : at;
-    EXPECT_TRUE(Same(Field("area").Text(), With(index, "\r")));
-  }
+// Inside a piece too, the lines after the first of a paste are lines of their own.
+TEST_F(LongParagraph, ReturnAndPasteOpenLinesWhereverTheyGoIn) {
+  struct Case {
+    const char* label;
+    std::function<void()> act;
+    std::string inserted;
+  };
+  const std::vector<Case> cases = {
+      {"Return", [&] { Press(Qt::Key_Return); }, "\r"},
+      {"paste",
+       [&] {
+         QGuiApplication::clipboard()->setText("x\ny\r\nz");
+         Area().paste();
+       },
+       "x\ry\rz"},
+  };
+  for (const Case& c : cases)
+    for (int at : {breakAt, breakAt + 1, breakAt + 5}) {
+      SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(at));
+      Field("area").Text(text);
+      PutCursorAt(at);
+      c.act();
+      const std::size_t index = at > breakAt ? at - 1 : at;
+      EXPECT_TRUE(Same(Field("area").Text(), With(index, c.inserted)));
+    }
 }
 
 TEST_F(LongParagraph, CopyPasteAndUndoKeepTheTextExact) {
