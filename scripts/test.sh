@@ -26,8 +26,11 @@ rm -f "$shuffled_log"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
-# Leaks inside the system's D-Bus and font libraries are theirs, not ours.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# Leaks inside the system's D-Bus, font and GLib libraries are theirs, not ours.
+# The leak checker's scan of dynamic thread-local storage crashes on this
+# system's glibc once a dlopened plugin has TLS; without that scan it only
+# reports more, never less.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
 
