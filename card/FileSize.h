@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -17,6 +18,14 @@ inline std::size_t SizeOf(std::span<const std::string_view> pieces) {
   std::size_t size = 0;
   for (std::string_view piece : pieces) size += piece.size();
   return size;
+}
+
+// The file that these pieces make, put together.
+inline std::string Joined(std::span<const std::string_view> pieces) {
+  std::string file;
+  file.reserve(SizeOf(pieces));
+  for (std::string_view piece : pieces) file += piece;
+  return file;
 }
 
 }  // namespace quorvane

@@ -74,11 +74,7 @@ CardLines HtmlCardLines(const CardTexts& texts, const std::string& pictureRefere
 }
 
 std::string HtmlCard(const CardTexts& texts, const std::string& pictureReference, int firstSelectedIndex) {
-  const std::vector<std::string_view> pieces = HtmlCardPieces(texts, pictureReference, firstSelectedIndex);
-  std::string card;
-  card.reserve(SizeOf(pieces));
-  for (std::string_view piece : pieces) card += piece;
-  return card;
+  return Joined(HtmlCardPieces(texts, pictureReference, firstSelectedIndex));
 }
 
 }  // namespace quorvane

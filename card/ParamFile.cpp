@@ -34,13 +34,7 @@ std::vector<std::string_view> ParamFilePieces(const CardTexts& texts) {
   return pieces;
 }
 
-std::string ParamFileContent(const CardTexts& texts) {
-  const std::vector<std::string_view> pieces = ParamFilePieces(texts);
-  std::string content;
-  content.reserve(SizeOf(pieces));
-  for (std::string_view piece : pieces) content += piece;
-  return content;
-}
+std::string ParamFileContent(const CardTexts& texts) { return Joined(ParamFilePieces(texts)); }
 
 CardTextViews ParseParamFile(std::string_view content) {
   CardTextViews texts;
