@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "Descriptor.h"
 #include "Native.h"
 #include "PictureKind.h"
 #include "kv/Files.h"
@@ -25,27 +26,13 @@ namespace {
 // 64 MiB leaves room for a PNG of it and reads in a fraction of a second.
 constexpr off_t kLargestPictureFile = off_t{64} << 20;
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The bytes of a regular file no larger than the limit; nullopt for anything
 // else. Opened without blocking, so that a FIFO without a writer is refused at
 // once, like a device; a file of /proc, whose size reads as 0, gives nothing.
 std::optional<QByteArray> ReadRegularFile(const std::filesystem::path& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+  if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
       status.st_size > kLargestPictureFile)
     return std::nullopt;
   QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);

@@ -12,18 +12,6 @@
 
 namespace kv::html {
 
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
-  if (this != &other) {
-    if (IsOpen()) ::close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
-  }
-  return *this;
-}
-
-Descriptor::~Descriptor() {
-  if (IsOpen()) ::close(descriptor_);
-}
-
 namespace {
 
 std::string RealPath(const std::string& path) {

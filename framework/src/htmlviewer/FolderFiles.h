@@ -7,25 +7,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "../Descriptor.h"
 
 namespace kv::html {
-
-// A file descriptor, closed with its owner.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept;
-  ~Descriptor();
-
-  int Get() const { return descriptor_; }
-  bool IsOpen() const { return descriptor_ >= 0; }
-
- private:
-  int descriptor_ = -1;
-};
 
 // A regular file open for reading, with its size when it was opened.
 struct RegularFile {
