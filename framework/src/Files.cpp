@@ -204,8 +204,7 @@ std::optional<std::uintmax_t> TextInputStream::Unread() const {
   return static_cast<std::uintmax_t>(std::max<off_t>(info.st_size - std::max<off_t>(at, 0), 0));
 }
 
-void TextInputStream::ReserveUpTo(std::size_t limit) {
-  const std::optional<std::uintmax_t> unread = Unread();
+void TextInputStream::ReserveUpTo(std::size_t limit, std::optional<std::uintmax_t> unread) {
   // A file that tells nothing is read by blocks; for one that tells its size,
   // one more byte than it says tells whether it grew.
   if (!unread)
@@ -217,8 +216,9 @@ void TextInputStream::ReserveUpTo(std::size_t limit) {
 std::optional<FileText> TextInputStream::ReadAll(std::size_t limit, FileError* error) {
   // A file that says it is too large is not read at all (a sparse file may
   // say 8 GB); one that says nothing (/proc) is read up to the limit.
-  if (size_ + Unread().value_or(0) > limit) return TooLarge(error);
-  ReserveUpTo(limit);
+  const std::optional<std::uintmax_t> unread = Unread();
+  if (size_ + unread.value_or(0) > limit) return TooLarge(error);
+  ReserveUpTo(limit, unread);
   for (;;) {
     if (size_ > limit) return TooLarge(error);
     const std::optional<std::size_t> got = ReadMore(NextRead(size_, limit), error);
@@ -229,7 +229,7 @@ std::optional<FileText> TextInputStream::ReadAll(std::size_t limit, FileError* e
 }
 
 std::optional<FileText> TextInputStream::ReadLines(std::size_t count, std::size_t limit, FileError* error) {
-  ReserveUpTo(limit);
+  ReserveUpTo(limit, Unread());
   std::size_t end = 0, lines = 0;
   for (;;) {
     for (const char* feed; lines < count && (feed = static_cast<const char*>(

@@ -110,9 +110,10 @@ class KV_EXPORT TextInputStream : public Object {
   // The bytes of the file after the present position, as the system tells
   // its size; nothing for a file whose size it does not tell (/proc).
   std::optional<std::uintmax_t> Unread() const;
-  // Room for the rest of the file, or for limit bytes of it; at least room.
+  // At least room bytes of room in the buffer.
   void Reserve(std::size_t room);
-  void ReserveUpTo(std::size_t limit);
+  // Room for the unread rest of the file, or for limit bytes of it.
+  void ReserveUpTo(std::size_t limit, std::optional<std::uintmax_t> unread);
 
   int descriptor_;
   // Bytes read and not yet taken: size_ of them in capacity_.
