@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,17 +71,24 @@ Peak Measure(const std::function<void()>& work) {
   return {before, StatusMb("VmHWM")};
 }
 
+// The living zone, the description, the behaviour and the dimorphism.
+constexpr std::array<std::size_t, 4> kMultiLineFields = {12, 15, 17, 19};
+
+bool IsMultiLine(std::size_t field) {
+  return std::find(kMultiLineFields.begin(), kMultiLineFields.end(), field) != kMultiLineFields.end();
+}
+
 // The twenty texts, each field as long as the program takes: the single-line
 // ones at their limit, the multi-line ones sharing what is left of the file.
 CardTexts LargestTexts(std::size_t room) {
   CardTexts texts;
   std::size_t used = 0;
   for (std::size_t field = 0; field < texts.size(); ++field) {
-    if (field == 12 || field == 15 || field == 17 || field == 19) continue;
+    if (IsMultiLine(field)) continue;
     texts[field] = std::string(kv::EditField::kSingleLineLimit, 'a');
     used += texts[field].size();
   }
-  for (std::size_t field : {12u, 15u, 17u, 19u}) {
+  for (std::size_t field : kMultiLineFields) {
     texts[field] = std::string((room - used) / 4, 'z');
     for (std::size_t at = 80; at < texts[field].size(); at += 81) texts[field][at] = '\r';
   }
@@ -92,7 +101,7 @@ class PlainWindow {
   PlainWindow() {
     auto* layout = new QVBoxLayout(&window_);
     for (std::size_t field = 0; field < kCardTextCount; ++field) {
-      const bool multiLine = field == 12 || field == 15 || field == 17 || field == 19;
+      const bool multiLine = IsMultiLine(field);
       QWidget* view = multiLine ? static_cast<QWidget*>(new QPlainTextEdit) : new QLineEdit;
       layout->addWidget(view);
       views_.push_back(view);
