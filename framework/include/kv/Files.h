@@ -70,7 +70,6 @@ class KV_EXPORT FolderItem : public Object {
 // they were read into, which nothing fills before the file does.
 class KV_EXPORT FileText {
  public:
-  FileText() = default;
   std::string_view View() const {
     return converted_ ? std::string_view(*converted_) : std::string_view(bytes_.get(), size_);
   }
